@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+class QLabel;
+
+namespace kazgram {
+
+// Picture files are read from the current directory at the moment of use, on
+// every use, and never cached.
+//
+// Reads `fileName` (a bare name such as "galochka.bmp") from the current
+// directory. When the file cannot be read, shows the standard error message
+// box with the file-open error (file name and reason) and returns false: the
+// caller stops its handler there and the program goes on.
+bool loadPictureFile(const QString &fileName, QImage *image);
+
+// Error text shown for a file that cannot be read.
+QString pictureFileError(const QString &fileName, const QString &reason);
+
+// A bitmap drawn with transparency: the colour of its bottom-left pixel is not drawn.
+QPixmap transparentBitmap(const QImage &image);
+
+// Loads a picture file into a picture control (transparent or not). Returns
+// false, after the error box, when the file cannot be read; the control then
+// keeps its current picture.
+bool loadPictureInto(QLabel *picture, const QString &fileName, bool transparent = false);
+
+} // namespace kazgram

@@ -1,0 +1,94 @@
+#include "support/testsupport.h"
+
+#include "content/contenttable.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace testsupport {
+
+QString runDir()
+{
+    return QStringLiteral(KAZGRAM_RUN_DIR);
+}
+
+QString shippedIni()
+{
+    return QStringLiteral(KAZGRAM_SOURCE_DIR "/data/kaz.ini");
+}
+
+QString writeIni(const QTemporaryDir &dir, const QString &text, const QString &name)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(text.toUtf8());
+    return path;
+}
+
+std::unique_ptr<TForm1> makeForm(const QString &iniPath, bool show)
+{
+    kazgram::setContentFilePath(iniPath.isEmpty() ? shippedIni() : iniPath);
+    auto form = std::make_unique<TForm1>();
+    if (show) {
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qWarning("window not exposed");
+    }
+    return form;
+}
+
+struct MessageBoxCatcher::Private
+{
+    QTimer timer;
+    QStringList texts;
+    int elapsed = 0;
+    int timeout = 0;
+};
+
+MessageBoxCatcher::MessageBoxCatcher(int timeoutMs)
+    : d(std::make_unique<Private>())
+{
+    d->timeout = timeoutMs;
+    d->timer.setInterval(10);
+    QObject::connect(&d->timer, &QTimer::timeout, [this] {
+        d->elapsed += 10;
+        const auto tops = QApplication::topLevelWidgets();
+        for (QWidget *w : tops) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (box && box->isVisible()) {
+                d->texts.append(box->text());
+                box->done(QMessageBox::Ok);
+            }
+        }
+        if (d->elapsed > d->timeout)
+            d->timer.stop();
+    });
+    d->timer.start();
+}
+
+MessageBoxCatcher::~MessageBoxCatcher() = default;
+
+QStringList MessageBoxCatcher::texts() const
+{
+    return d->texts;
+}
+
+int MessageBoxCatcher::count() const
+{
+    return int(d->texts.size());
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace testsupport

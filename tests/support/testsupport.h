@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/form.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+namespace testsupport {
+
+// The run directory of the build: program, kaz.ini and picture files.
+QString runDir();
+// The repository's kaz.ini.
+QString shippedIni();
+
+// Writes `text` as kaz.ini content into `dir` (UTF-8) and returns its path.
+QString writeIni(const QTemporaryDir &dir, const QString &text, const QString &name = QStringLiteral("kaz.ini"));
+
+// A main window built like the program builds it, with the content table read
+// from `iniPath` (the shipped kaz.ini by default), shown and exposed.
+std::unique_ptr<TForm1> makeForm(const QString &iniPath = QString(), bool show = true);
+
+// Finds a control of the window by its objectName; fails the test when absent.
+template<typename T = QWidget>
+T *control(const QObject *root, const QString &name)
+{
+    return root->findChild<T *>(name);
+}
+
+// Watches for a modal message box for up to `timeoutMs`, records its text and
+// closes it with its default button. Call before the action that opens it.
+class MessageBoxCatcher
+{
+public:
+    explicit MessageBoxCatcher(int timeoutMs = 5000);
+    ~MessageBoxCatcher();
+    // Texts of every box seen so far.
+    QStringList texts() const;
+    int count() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Runs pending events (deferred deletes included) a few times.
+void settle();
+
+} // namespace testsupport
