@@ -15,3 +15,14 @@ void Navigation::build()
 }
 
 } // namespace kazgram
+
+namespace kazgram {
+
+void Navigation::openLesson(int lesson, int node)
+{
+    Q_UNUSED(lesson);
+    Q_UNUSED(node);
+    m_form->showPage(QStringLiteral("erezhe"));
+}
+
+} // namespace kazgram

@@ -16,6 +16,11 @@ public:
     // Creates the bar's controls on the form; called once by the window.
     void build();
 
+    // Opens the rules viewer on lesson `lesson` ("page<lesson>.jpg"); with
+    // node >= 0 the lesson tree takes the focus and selects that node, with
+    // node < 0 the tree's focus and selection are left as they are.
+    void openLesson(int lesson, int node);
+
 private:
     TForm1 *m_form;
 };

@@ -30,8 +30,27 @@ QString writeIni(const QTemporaryDir &dir, const QString &text, const QString &n
     return path;
 }
 
+namespace {
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform cannot make windows translucent and says so on every
+// fade-in step; that note is noise in test logs.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support setting window opacity")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
 std::unique_ptr<TForm1> makeForm(const QString &iniPath, bool show)
 {
+    static const bool installed = [] {
+        previousHandler = qInstallMessageHandler(quietHandler);
+        return true;
+    }();
+    Q_UNUSED(installed);
     kazgram::setContentFilePath(iniPath.isEmpty() ? shippedIni() : iniPath);
     auto form = std::make_unique<TForm1>();
     if (show) {

@@ -1,0 +1,123 @@
+#include "app/hints.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QHash>
+#include <QToolTip>
+#include <QWidget>
+
+namespace kazgram {
+
+namespace {
+const char *const kPointing = "kazgramPointing";
+const char *const kHintsOn = "kazgramHintsOn";
+
+using Pointing = std::function<void()>;
+QHash<QObject *, Pointing> &pointingHandlers()
+{
+    static QHash<QObject *, Pointing> h;
+    return h;
+}
+} // namespace
+
+HintController &HintController::instance()
+{
+    static HintController *c = new HintController(QCoreApplication::instance());
+    return *c;
+}
+
+HintController::HintController(QObject *parent)
+    : QObject(parent)
+{
+    m_wait.setSingleShot(true);
+    connect(&m_wait, &QTimer::timeout, this, &HintController::show);
+}
+
+void HintController::resetToDefaults()
+{
+    m_hintPause = kDefaultHintPause;
+    m_hidePause = kDefaultHidePause;
+    m_formHint.clear();
+    hide();
+}
+
+void HintController::attach(QWidget *w, std::function<void()> pointing, bool hintsOn)
+{
+    w->setMouseTracking(true);
+    w->setProperty(kPointing, true);
+    w->setProperty(kHintsOn, hintsOn);
+    pointingHandlers().insert(w, std::move(pointing));
+    connect(w, &QObject::destroyed, this, [](QObject *o) { pointingHandlers().remove(o); });
+    w->installEventFilter(this);
+}
+
+void HintController::setHintsOn(QWidget *w, bool on)
+{
+    w->setProperty(kHintsOn, on);
+    if (!on && instance().m_shownFor == w)
+        instance().hide();
+}
+
+bool HintController::hintsOn(const QWidget *w)
+{
+    return w->property(kHintsOn).toBool();
+}
+
+bool HintController::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::HoverMove: {
+        const auto it = pointingHandlers().constFind(watched);
+        if (it != pointingHandlers().constEnd() && it.value())
+            it.value()();
+        if (hintsOn(w) && m_shownFor != w && (m_pending != w || !m_wait.isActive())) {
+            m_pending = w;
+            m_wait.start(m_hintPause);
+        }
+        if (m_shownFor == w && m_shownText != m_formHint)
+            show();
+        break;
+    }
+    case QEvent::Leave:
+    case QEvent::Hide:
+    case QEvent::MouseButtonPress:
+        if (m_pending == w)
+            m_wait.stop();
+        if (m_shownFor == w)
+            hide();
+        break;
+    case QEvent::ToolTip:
+        return true; // hints of these controls come from here only
+    default:
+        break;
+    }
+    return false;
+}
+
+void HintController::show()
+{
+    QWidget *w = m_shownFor ? m_shownFor.data() : m_pending.data();
+    if (!w || !w->isVisible() || !hintsOn(w) || m_formHint.isEmpty())
+        return;
+    m_shownFor = w;
+    m_shownText = m_formHint;
+    const QPoint at = w->mapToGlobal(QPoint(0, w->height() + 2));
+    QToolTip::showText(at, m_formHint, w, QRect(), m_hidePause);
+}
+
+void HintController::hide()
+{
+    m_wait.stop();
+    m_pending.clear();
+    if (m_shownFor)
+        QToolTip::hideText();
+    m_shownFor.clear();
+    m_shownText.clear();
+}
+
+} // namespace kazgram

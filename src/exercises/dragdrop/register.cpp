@@ -1,0 +1,9 @@
+#include "exercises/kinds.h"
+
+namespace kazgram {
+
+void registerDragDropKind()
+{
+}
+
+} // namespace kazgram

@@ -1,0 +1,271 @@
+#include "exercises/frame/controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kazgram {
+
+// Shared mouse bookkeeping: a click is a left press followed by a release
+// inside the control; a double click sends doubleClicked and no second click.
+#define KAZGRAM_MOUSE_HANDLERS(Class, Base)                                                        \
+    void Class::mousePressEvent(QMouseEvent *e)                                                    \
+    {                                                                                              \
+        m_pressed = e->button() == Qt::LeftButton;                                                 \
+        emit pressed(e);                                                                           \
+    }                                                                                              \
+    void Class::mouseReleaseEvent(QMouseEvent *e)                                                  \
+    {                                                                                              \
+        const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()); \
+        m_pressed = false;                                                                         \
+        emit released(e);                                                                          \
+        if (click)                                                                                 \
+            emit clicked();                                                                        \
+    }                                                                                              \
+    void Class::mouseDoubleClickEvent(QMouseEvent *e)                                              \
+    {                                                                                              \
+        m_pressed = false;                                                                         \
+        if (e->button() == Qt::LeftButton)                                                         \
+            emit doubleClicked();                                                                  \
+    }                                                                                              \
+    void Class::mouseMoveEvent(QMouseEvent *e)                                                     \
+    {                                                                                              \
+        emit pointed(e);                                                                           \
+    }                                                                                              \
+    void Class::leaveEvent(QEvent *e)                                                              \
+    {                                                                                              \
+        Base::leaveEvent(e);                                                                       \
+        emit left();                                                                               \
+    }
+
+TLabel::TLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setMouseTracking(true);
+}
+
+void TLabel::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    if (on)
+        adjustSize();
+}
+
+void TLabel::setCaption(const QString &text)
+{
+    if (this->text() == text)
+        return;
+    setText(text);
+    if (m_autoSize)
+        adjustSize();
+}
+
+KAZGRAM_MOUSE_HANDLERS(TLabel, QLabel)
+
+WordBox::WordBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setReadOnly(true);
+    setMouseTracking(true);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void WordBox::setTextIfChanged(const QString &text)
+{
+    if (this->text() != text) {
+        setText(text);
+        setCursorPosition(0);
+    }
+}
+
+void WordBox::focusInEvent(QFocusEvent *e)
+{
+    QLineEdit::focusInEvent(e);
+    // The box hands the focus straight back: no caret, no keys.
+    clearFocus();
+}
+
+void WordBox::keyPressEvent(QKeyEvent *e)
+{
+    e->ignore();
+}
+
+void WordBox::inputMethodEvent(QInputMethodEvent *e)
+{
+    e->ignore();
+}
+
+void WordBox::contextMenuEvent(QContextMenuEvent *e)
+{
+    e->ignore();
+}
+
+KAZGRAM_MOUSE_HANDLERS(WordBox, QLineEdit)
+
+PictureBox::PictureBox(QWidget *parent)
+    : QLabel(parent)
+{
+    setMouseTracking(true);
+    setScaledContents(true);
+}
+
+void PictureBox::setPictureFromFile(const QPixmap &pixmap, const QString &fileName)
+{
+    setPixmap(pixmap);
+    m_file = fileName;
+}
+
+KAZGRAM_MOUSE_HANDLERS(PictureBox, QLabel)
+
+Panel::Panel(QWidget *parent)
+    : QFrame(parent)
+{
+    setMouseTracking(true);
+}
+
+KAZGRAM_MOUSE_HANDLERS(Panel, QFrame)
+
+ChoiceBox::ChoiceBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCurrentIndex(-1);
+}
+
+ListBox::ListBox(QWidget *parent)
+    : QListWidget(parent)
+{
+    setMouseTracking(true);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+ShapeBox::ShapeBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeBox::setShape(Shape s, const QColor &pen, const QColor &brush, int penWidth)
+{
+    m_shape = s;
+    m_pen = pen;
+    m_brush = brush;
+    m_penWidth = penWidth;
+    update();
+}
+
+void ShapeBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(m_pen.isValid() ? QPen(m_pen, m_penWidth) : QPen(Qt::NoPen));
+    p.setBrush(m_brush.isValid() ? QBrush(m_brush) : QBrush(Qt::NoBrush));
+    const qreal half = m_pen.isValid() ? m_penWidth / 2.0 : 0;
+    const QRectF r = QRectF(rect()).adjusted(half, half, -half, -half);
+    switch (m_shape) {
+    case Shape::Rectangle: p.drawRect(r); break;
+    case Shape::RoundRect: p.drawRoundedRect(r, 8, 8); break;
+    case Shape::Ellipse: p.drawEllipse(r); break;
+    }
+}
+
+namespace {
+QPalette::ColorRole textRole(const QWidget *w)
+{
+    return (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
+            || qobject_cast<const QAbstractItemView *>(w))
+        ? QPalette::Text
+        : QPalette::WindowText;
+}
+
+QPalette::ColorRole backRole(const QWidget *w)
+{
+    return (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
+            || qobject_cast<const QAbstractItemView *>(w))
+        ? QPalette::Base
+        : QPalette::Window;
+}
+} // namespace
+
+QColor fontColour(const QWidget *w)
+{
+    return w->palette().color(textRole(w));
+}
+
+void setFontColour(QWidget *w, const QColor &c)
+{
+    const QPalette::ColorRole role = textRole(w);
+    if (w->palette().color(QPalette::Active, role) == c && w->palette().color(QPalette::Inactive, role) == c)
+        return;
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Active, role, c);
+    pal.setColor(QPalette::Inactive, role, c);
+    if (role == QPalette::Text)
+        pal.setColor(QPalette::ButtonText, c);
+    w->setPalette(pal);
+}
+
+QColor backgroundColour(const QWidget *w)
+{
+    return w->palette().color(backRole(w));
+}
+
+void setBackgroundColour(QWidget *w, const QColor &c)
+{
+    const QPalette::ColorRole role = backRole(w);
+    if (w->palette().color(QPalette::Active, role) == c && w->palette().color(QPalette::Inactive, role) == c
+        && w->palette().color(QPalette::Disabled, role) == c)
+        return;
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::All, role, c);
+    if (role == QPalette::Base)
+        pal.setColor(QPalette::All, QPalette::Button, c);
+    w->setPalette(pal);
+}
+
+void setOpaque(QWidget *w, bool opaque)
+{
+    w->setAutoFillBackground(opaque);
+}
+
+void setFontStyle(QWidget *w, bool bold, bool italic, bool underline, bool strikeOut)
+{
+    QFont f = w->font();
+    if (f.bold() == bold && f.italic() == italic && f.underline() == underline && f.strikeOut() == strikeOut)
+        return;
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setStrikeOut(strikeOut);
+    w->setFont(f);
+}
+
+void setStrikeOut(QWidget *w, bool on)
+{
+    const QFont f = w->font();
+    setFontStyle(w, f.bold(), f.italic(), f.underline(), on);
+}
+
+void setUnderline(QWidget *w, bool on)
+{
+    const QFont f = w->font();
+    setFontStyle(w, f.bold(), f.italic(), on, f.strikeOut());
+}
+
+QString captionOf(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentText();
+    return QString();
+}
+
+} // namespace kazgram
