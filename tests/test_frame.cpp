@@ -47,6 +47,7 @@ void FrameTest::init()
 {
     HintController::instance().resetToDefaults();
     m_oldCwd = QDir::currentPath();
+    QDir::setCurrent(testsupport::runDir());
     m_form = testsupport::makeForm();
 }
 
@@ -166,7 +167,8 @@ void FrameTest::checkLoadsTheMarkFilesEveryTime()
 
     // The file on disk changes: the next check shows the new picture.
     QImage blue(8, 8, QImage::Format_RGB32);
-    blue.fill(Qt::blue);
+    blue.fill(Qt::white);
+    blue.setPixelColor(4, 4, Qt::blue);
     QFile::remove(m_dir.filePath(ExercisePage::tickFile()));
     QVERIFY(blue.save(m_dir.filePath(ExercisePage::tickFile()), "BMP"));
     const QImage before = first->pixmap().toImage();
