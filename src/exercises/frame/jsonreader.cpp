@@ -198,9 +198,11 @@ bool Node::expect(bool ok, const char *what) const
 
 Node Node::field(const QString &key) const
 {
-    const Node n = optional(key);
-    if (m_value.isObject() && n.isMissing())
+    Node n = optional(key);
+    if (m_value.isObject() && n.isMissing()) {
         error(QStringLiteral("missing field \"%1\"").arg(key));
+        n.m_errors = nullptr; // reported once: reading the missing value says nothing more
+    }
     return n;
 }
 
