@@ -1,0 +1,9 @@
+#include "support/solvers.h"
+
+namespace testsupport {
+
+void registerDragDropSolver()
+{
+}
+
+} // namespace testsupport

@@ -1,0 +1,38 @@
+#include "support/solvers.h"
+
+#include <QHash>
+
+namespace testsupport {
+
+namespace {
+QHash<QString, Solver> &solvers()
+{
+    static QHash<QString, Solver> s;
+    return s;
+}
+} // namespace
+
+void registerSolver(const QString &kind, Solver solver)
+{
+    solvers().insert(kind, std::move(solver));
+}
+
+const Solver *solverFor(const QString &kind)
+{
+    const auto it = solvers().constFind(kind);
+    return it == solvers().constEnd() ? nullptr : &it.value();
+}
+
+void registerAllSolvers()
+{
+    static const bool done = [] {
+        registerDropdownSolver();
+        registerSelectionSolver();
+        registerDragDropSolver();
+        registerMarkingSolver();
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+} // namespace testsupport
