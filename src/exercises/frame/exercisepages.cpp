@@ -1,6 +1,7 @@
 #include "exercises/frame/exercisepages.h"
 
 #include "app/form.h"
+#include "exercises/frame/catalogue.h"
 #include "exercises/frame/exercisepage.h"
 #include "exercises/frame/pagedescription.h"
 #include "exercises/kinds.h"
@@ -20,6 +21,8 @@ bool ExercisePages::build(QWidget *pageWidget)
     const QString name = pageWidget->objectName();
     if (!name.startsWith(u'Z'))
         return false;
+    if (!Catalogue::instance().entry(name) && !m_overrides.contains(name))
+        return true; // Z12: an empty page with no exercise
     QStringList errors;
     auto desc = m_overrides.contains(name) ? m_overrides.value(name) : loadPageResource(name, &errors);
     if (!desc) {

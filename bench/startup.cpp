@@ -1,0 +1,181 @@
+// kazgram_bench [runs]
+//
+// Start-up: time from process start to the first painted frame of the window,
+// and resident memory at that moment, for the trainer and for an empty
+// 912 x 640 Qt window built the same way; prints the medians and the ratios.
+// Page switches: the time of every page switch of the trainer, first visits
+// (which build the page) and later ones.
+//
+// Run it from the run directory (it reads kaz.ini beside itself), on the
+// platform you want to measure (offscreen when QT_QPA_PLATFORM is unset).
+#include "app/form.h"
+#include "content/contenttable.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+qint64 monotonicNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+qint64 residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// Reports the first paint of a window, then quits.
+class FirstFrame : public QObject
+{
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && !done) {
+            done = true;
+            QTimer::singleShot(0, [] {
+                std::printf("%lld %lld\n", static_cast<long long>(monotonicNs()), static_cast<long long>(residentKb()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(o, e);
+    }
+    bool done = false;
+};
+
+int child(int argc, char *argv[], bool trainer)
+{
+    QApplication app(argc, argv);
+    FirstFrame watcher;
+    std::unique_ptr<QWidget> window;
+    if (trainer) {
+        window = std::make_unique<TForm1>();
+    } else {
+        window = std::make_unique<QWidget>();
+        window->setFixedSize(912, 640);
+    }
+    window->installEventFilter(&watcher);
+    window->show();
+    return app.exec();
+}
+
+struct Sample
+{
+    double ms = 0;
+    qint64 kb = 0;
+};
+
+Sample measure(const QString &self, const QString &mode)
+{
+    QProcess p;
+    const qint64 start = monotonicNs();
+    p.start(self, {mode});
+    p.waitForFinished(60000);
+    const QList<QByteArray> parts = p.readAllStandardOutput().trimmed().split(' ');
+    Sample s;
+    if (parts.size() == 2) {
+        s.ms = (parts[0].toLongLong() - start) / 1e6;
+        s.kb = parts[1].toLongLong();
+    }
+    return s;
+}
+
+Sample median(QList<Sample> v)
+{
+    std::sort(v.begin(), v.end(), [](const Sample &a, const Sample &b) { return a.ms < b.ms; });
+    Sample m = v.at(v.size() / 2);
+    QList<qint64> kbs;
+    for (const Sample &s : v)
+        kbs.append(s.kb);
+    std::sort(kbs.begin(), kbs.end());
+    m.kb = kbs.at(kbs.size() / 2);
+    return m;
+}
+
+int pageSwitches(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TForm1 form;
+    form.show();
+    QCoreApplication::processEvents();
+    auto timeSwitch = [&](const QString &name) {
+        QElapsedTimer t;
+        t.start();
+        form.showPage(name);
+        form.notebook()->currentWidget()->repaint();
+        return t.nsecsElapsed() / 1e6;
+    };
+    QList<double> first, again;
+    QString slowest;
+    double slowestMs = 0;
+    for (const QString &name : TForm1::pageNames()) {
+        const double ms = timeSwitch(name);
+        first.append(ms);
+        if (ms > slowestMs) {
+            slowestMs = ms;
+            slowest = name;
+        }
+    }
+    for (const QString &name : TForm1::pageNames())
+        again.append(timeSwitch(name));
+    std::sort(first.begin(), first.end());
+    std::sort(again.begin(), again.end());
+    std::printf("page switch, first visit (builds the page): median %.2f ms, max %.2f ms (%s)\n",
+                first.at(first.size() / 2), first.last(), qPrintable(slowest));
+    std::printf("page switch, later visits: median %.2f ms, max %.2f ms\n", again.at(again.size() / 2), again.last());
+    std::printf("one frame at 60 Hz: 16.7 ms\n");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "--trainer")
+        return child(argc, argv, true);
+    if (mode == "--empty")
+        return child(argc, argv, false);
+    if (mode == "--switch")
+        return pageSwitches(argc, argv);
+
+    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
+    const QString self = QString::fromLocal8Bit(argv[0]);
+    QList<Sample> trainer, empty;
+    for (int i = 0; i < runs; ++i) {
+        empty.append(measure(self, QStringLiteral("--empty")));
+        trainer.append(measure(self, QStringLiteral("--trainer")));
+    }
+    const Sample t = median(trainer), e = median(empty);
+    std::printf("start-up to first frame (median of %d): trainer %.1f ms, empty window %.1f ms, ratio %.2f (goal < 2)\n",
+                runs, t.ms, e.ms, e.ms > 0 ? t.ms / e.ms : 0.0);
+    std::printf("resident memory at first frame: trainer %lld KiB, empty window %lld KiB, ratio %.2f (goal < 3)\n",
+                static_cast<long long>(t.kb), static_cast<long long>(e.kb), e.kb > 0 ? double(t.kb) / e.kb : 0.0);
+    std::fflush(stdout);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(self, {QStringLiteral("--switch")});
+    p.waitForFinished(120000);
+    return 0;
+}
