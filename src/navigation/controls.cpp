@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -30,7 +31,10 @@ protected:
             run(m_handlers.pointing);
             break;
         case QEvent::Leave:
-            run(m_handlers.leaving);
+            // A message box opening over the window takes the mouse away from
+            // the control without the pointer moving: that is no leaving.
+            if (!blockedByModal(control))
+                run(m_handlers.leaving);
             break;
         case QEvent::MouseButtonPress:
             if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
@@ -52,14 +56,26 @@ protected:
     }
 
 private:
-    static void run(const std::function<void()> &handler)
+    static bool blockedByModal(const QWidget *control)
     {
-        if (handler)
-            handler();
+        const QWidget *modal = QApplication::activeModalWidget();
+        return modal && modal->window() != control->window();
+    }
+
+    // One handler at a time per control: the enter and leave events that Qt
+    // sends around a message box shown by a handler do not start it again.
+    void run(const std::function<void()> &handler)
+    {
+        if (!handler || m_running)
+            return;
+        m_running = true;
+        handler();
+        m_running = false;
     }
 
     PointerHandlers m_handlers;
     bool m_pressed = false;
+    bool m_running = false;
 };
 
 } // namespace

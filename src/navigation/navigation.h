@@ -15,9 +15,9 @@ class RulesViewer;
 // The publisher's details shown on the info panel. The web link opens the
 // site's path "/kz"; the mail link opens a new mail to the address.
 namespace publisher {
-inline const QString kWebSite = QStringLiteral("https://kazgram.example.org");
+inline const QString kWebSite = QStringLiteral("https://kazgram.example");
 inline const QString kWebPath = QStringLiteral("/kz");
-inline const QString kMailAddress = QStringLiteral("info@kazgram.example.org");
+inline const QString kMailAddress = QStringLiteral("info@kazgram.example");
 } // namespace publisher
 
 // The navigation bar along the left edge of the window, the home page, the
