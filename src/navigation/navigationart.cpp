@@ -53,13 +53,22 @@ QFont sans(qreal pixels, bool bold = false)
     return f;
 }
 
-// The crown of a yurt (шаңырақ): a ring crossed by three bars each way.
+// The crown of a yurt (шаңырақ): a ring crossed by three bars each way, with
+// the roof poles (уық) radiating from it.
 void shanyrak(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal width)
 {
     p.save();
-    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(colour, width * 0.8, Qt::SolidLine, Qt::RoundCap));
+    constexpr int kPoles = 24;
+    for (int k = 0; k < kPoles; ++k) {
+        const qreal a = 2 * M_PI * k / kPoles;
+        const QPointF dir(std::cos(a), std::sin(a));
+        p.drawLine(c + dir * (r * 1.12), c + dir * (r * (k % 2 ? 1.3 : 1.42)));
+    }
+    p.setPen(QPen(colour, width * 1.4, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, r, r);
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
     p.setClipRegion(QRegion(QRect((c - QPointF(r, r)).toPoint(), QSize(int(2 * r) + 1, int(2 * r) + 1)),
                             QRegion::Ellipse));
     for (int k = -1; k <= 1; ++k) {
@@ -120,10 +129,9 @@ QImage pagePaper(int topBand, int bottomBand)
     QImage image = canvas(kPageSize, cream);
     QPainter p(&image);
     smooth(p);
-    QRadialGradient glow(QPointF(416, 300), 520);
-    glow.setColorAt(0, QColor(255, 252, 244));
-    glow.setColorAt(1, creamDeep);
-    p.fillRect(image.rect(), glow);
+    // A thin double frame inside the paper's edge.
+    p.setPen(QPen(creamDeep.darker(108), 6));
+    p.drawRect(QRectF(3, 3, kPageSize.width() - 6, kPageSize.height() - 6));
     ornamentBand(p, QRectF(0, 0, kPageSize.width(), topBand), tealDark, gold);
     ornamentBand(p, QRectF(0, kPageSize.height() - bottomBand, kPageSize.width(), bottomBand), tealDark, gold);
     return image;
@@ -135,6 +143,17 @@ void centredText(QPainter &p, const QRectF &r, const QString &text, const QFont 
     p.setFont(font);
     p.setPen(colour);
     p.drawText(r, flags, text);
+}
+
+// A title on a teal plate with a gold rim, laid over an ornament band.
+void titlePlate(QPainter &p, const QRectF &r, const QString &text)
+{
+    p.save();
+    p.setPen(QPen(gold, 2));
+    p.setBrush(tealDark);
+    p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+    centredText(p, r, text, serif(r.height() * 0.66, true), Qt::white, Qt::AlignCenter);
+    p.restore();
 }
 
 void roundedCard(QPainter &p, const QRectF &r, const QColor &fill, const QColor &border, qreal radius = 14)
@@ -427,7 +446,7 @@ QImage rulesBackground()
     QImage image = pagePaper(40, 18);
     QPainter p(&image);
     smooth(p);
-    centredText(p, QRectF(0, 0, kPageSize.width(), 40), QStringLiteral("ЕРЕЖЕЛЕР"), serif(24, true), Qt::white);
+    titlePlate(p, QRectF(kPageSize.width() / 2.0 - 110, 4, 220, 32), QStringLiteral("ЕРЕЖЕЛЕР"));
     // Frames around the lesson list and the lesson picture.
     p.setPen(QPen(teal, 2));
     p.setBrush(Qt::NoBrush);
@@ -451,7 +470,9 @@ QImage menuBackground()
     p.setPen(QPen(teal, 2));
     p.setBrush(QColor(255, 255, 255, 120));
     p.drawRoundedRect(QRectF(31, 23, 648, 557), 8, 8);
-    centredText(p, QRectF(676, 26, 137, 26), QStringLiteral("Тақырып"), serif(18, true), tealDark);
+    centredText(p, QRectF(676, 24, 137, 26), QStringLiteral("Тақырып"), serif(18, true), tealDark);
+    // The card the topic column stands on.
+    roundedCard(p, QRectF(675, 51, 139, 271), QColor(255, 255, 255), teal, 6);
     // Below the topic column: a notebook with a pencil.
     const QRectF book(700, 360, 92, 118);
     roundedCard(p, book, QColor(255, 253, 247), teal, 6);
@@ -464,7 +485,7 @@ QImage menuBackground()
     p.drawPoint(QPointF(book.left() + 30, book.top() + 40));
     pencilGlyph(p, QPointF(772, 470), 90, gold.darker(110), tealDark);
     centredText(p, QRectF(676, 490, 137, 60), QStringLiteral("Тақырыпты таңдап, жаттығуды ашыңыз"), serif(14), ink);
-    centredText(p, QRectF(31, 588, 648, 24), QStringLiteral("ЖАТТЫҒУЛАР · упражнения по темам"), serif(17, true), teal);
+    centredText(p, QRectF(31, 586, 648, 24), QStringLiteral("ЖАТТЫҒУЛАР · упражнения по темам"), serif(17, true), teal);
     return image;
 }
 

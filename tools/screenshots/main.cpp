@@ -8,16 +8,39 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
+// The 256 most frequent colours (at 5 bits a channel) carry a window shot
+// without visible loss and keep the files small.
+QImage withSmallPalette(const QImage &shot)
+{
+    const QImage rgb = shot.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            ++counts[line[x] & 0xfff8f8f8];
+    }
+    QList<QPair<int, QRgb>> ranked;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        ranked.append({it.value(), it.key()});
+    std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QList<QRgb> table;
+    for (int i = 0; i < ranked.size() && i < 256; ++i)
+        table.append(ranked[i].second | 0xff040404);
+    return rgb.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
+}
+
 bool save(TForm1 &form, const QDir &out, const QString &name)
 {
     QApplication::processEvents();
-    const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB888);
+    const QImage shot = withSmallPalette(form.grab().toImage());
     if (!shot.save(out.filePath(name))) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
         return false;
