@@ -422,7 +422,7 @@ QImage infoPanel()
     centredText(p, QRectF(20, 258, 452, 22), QStringLiteral("Тел.: +7 (700) 000-00-00"), serif(16), ink);
 
     // Globe above the web address, letter above the mail address.
-    const QPointF globe(160, 328), letter(370, 328);
+    const QPointF globe(152, 328), letter(390, 328);
     p.setPen(QPen(teal, 2.2));
     p.setBrush(QColor(220, 240, 238));
     p.drawEllipse(globe, 20, 20);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QHash>
 #include <QImage>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,9 +32,19 @@ QImage withSmallPalette(const QImage &shot)
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         ranked.append({it.value(), it.key()});
     std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    // Colours close to one already taken are left out, so that rare but
+    // distinct colours (a red label) find a place.
     QList<QRgb> table;
-    for (int i = 0; i < ranked.size() && i < 256; ++i)
-        table.append(ranked[i].second | 0xff040404);
+    for (const auto &entry : std::as_const(ranked)) {
+        const QRgb c = entry.second | 0xff040404;
+        const bool near = std::any_of(table.cbegin(), table.cend(), [c](QRgb t) {
+            return std::abs(qRed(t) - qRed(c)) + std::abs(qGreen(t) - qGreen(c)) + std::abs(qBlue(t) - qBlue(c)) < 24;
+        });
+        if (!near)
+            table.append(c);
+        if (table.size() == 256)
+            break;
+    }
     return rgb.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
 }
 
@@ -72,6 +83,22 @@ int main(int argc, char *argv[])
     while (form.fadeTimer())
         form.Timer1Timer();
     bool ok = save(form, out, QStringLiteral("home.png"));
+
+    // The rules entry pointed at: lit picture, large red label, home variant.
+    if (QWidget *rules = form.findChild<QWidget *>(QStringLiteral("Image5"))) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), rules->mapToGlobal(QPointF(20, 20)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(rules, &move);
+    }
+    if (QWidget *panel = form.findChild<QWidget *>(QStringLiteral("Panel6")))
+        panel->show();
+    ok = save(form, out, QStringLiteral("info-panel.png")) && ok;
+    if (QWidget *panel = form.findChild<QWidget *>(QStringLiteral("Panel6")))
+        panel->hide();
+    if (QWidget *rules = form.findChild<QWidget *>(QStringLiteral("Image5"))) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(rules, &leave);
+    }
 
     form.navigation()->openLesson(9, 8);
     ok = save(form, out, QStringLiteral("rules.png")) && ok;
