@@ -491,7 +491,7 @@ void NavigationBarTest::missingPictureStopsTheHandler()
         pointAt(target);
         if (leave)
             leaveToBackground(form.get());
-        QTRY_COMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.count(), 1);
         QVERIFY(boxes.texts().constFirst().contains(missing));
     }
     if (missing == QLatin1String("K2.bmp")) {
