@@ -1,8 +1,35 @@
 #include "navigation/navigation.h"
 
+#include "app/colours.h"
 #include "app/form.h"
+#include "app/picturefiles.h"
+#include "content/contenttable.h"
+#include "navigation/exercisemenu.h"
+#include "navigation/navigationart.h"
+#include "navigation/controls.h"
+#include "navigation/rulesviewer.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QUrl>
 
 namespace kazgram {
+
+namespace {
+
+QLabel *barPicture(QWidget *parent, const QString &name, const QRect &geometry, art::BarIcon icon)
+{
+    QLabel *label = pictureControl(parent, name, geometry, art::barIcon(icon, false), true);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+constexpr int kLabelRestSize = 9;
+constexpr int kLabelLitSize = 12;
+constexpr int kLinkSize = 11;
+
+} // namespace
 
 Navigation::Navigation(TForm1 *form)
     : QObject(form)
@@ -10,8 +37,194 @@ Navigation::Navigation(TForm1 *form)
 {
 }
 
+Navigation::~Navigation() = default;
+
 void Navigation::build()
 {
+    m_panel = m_form->findChild<QWidget *>(QStringLiteral("Panel6"));
+    buildBar();
+    buildHomePage();
+    buildInfoPanel();
+    m_rules = new RulesViewer(m_form, this);
+    m_menu = new ExerciseMenu(m_form, this);
+    // The bar and the window background lie beneath the two child windows.
+    m_form->notebook()->raise();
+    m_panel->raise();
+}
+
+QLabel *Navigation::barLabel(const QString &name, int top, const QString &caption, const QColor &colour,
+                             const QColor &background)
+{
+    auto *label = new QLabel(caption, m_form);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(2, top, 76, 19);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFont(timesNewRoman(kLabelRestSize));
+    label->setCursor(Qt::PointingHandCursor);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Window, background);
+    label->setPalette(pal);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+void Navigation::buildBar()
+{
+    using art::BarIcon;
+    Image38 = pictureControl(m_form, QStringLiteral("Image38"), QRect(0, 0, TForm1::kClientWidth, TForm1::kClientHeight),
+                             art::windowBackground(), false);
+    Image38->setScaledContents(true);
+    attachPointerHandlers(Image38, {[this] { hideInfoPanel(); }, [this] { Image38MouseMove(); }, {}});
+
+    Image2 = barPicture(m_form, QStringLiteral("Image2"), QRect(17, 67, 50, 50), BarIcon::Home);
+    Image5 = barPicture(m_form, QStringLiteral("Image5"), QRect(20, 151, 40, 40), BarIcon::Rules);
+    Label33 = barLabel(QStringLiteral("Label33"), 197, QStringLiteral("ЕРЕЖЕ"), colours::clGreen, colours::clInfoBk);
+    Image4 = barPicture(m_form, QStringLiteral("Image4"), QRect(20, 249, 40, 40), BarIcon::ExercisesFirst);
+    Label1 = barLabel(QStringLiteral("Label1"), 296, QStringLiteral("ЖАТТЫҒУ"), colours::clBlue, colours::clBtnFace);
+    Image94 = barPicture(m_form, QStringLiteral("Image94"), QRect(20, 328, 40, 40), BarIcon::ExercisesSecond);
+    Label220 = barLabel(QStringLiteral("Label220"), 374, QStringLiteral("ЖАТТЫҒУ"), colours::clBlue, colours::clInfoBk);
+    Image92 = barPicture(m_form, QStringLiteral("Image92"), QRect(17, 431, 50, 50), BarIcon::Info);
+    Image96 = barPicture(m_form, QStringLiteral("Image96"), QRect(17, 504, 50, 50), BarIcon::Close);
+
+    attachPointerHandlers(Image2, {[this] {
+                                       m_form->showPage(QStringLiteral("glav"));
+                                       hideInfoPanel();
+                                   },
+                                   [this] { Image2MouseMove(); },
+                                   [this] { loadPictureInto(Image2, QStringLiteral("glav1.bmp"), true); }});
+
+    // The picture and the label of one entry share their handlers.
+    struct Entry
+    {
+        QLabel *picture;
+        QLabel *label;
+        const char *litFile;
+        const char *restFile;
+        const char *homeFile;
+        QColor colour;
+        std::function<void()> open;
+    };
+    const Entry entries[] = {
+        {Image5, Label33, "K2.bmp", "K1.bmp", "fon_glav_er.bmp", colours::clGreen, [this] { openRulesAtLessonOne(); }},
+        {Image4, Label1, "K1-2.bmp", "K1-1.bmp", "fon_glav_zhat.bmp", colours::clBlue, [this] { openMenuScreen(1); }},
+        {Image94, Label220, "K2-2.bmp", "K2-1.bmp", "fon_glav_zhat.bmp", colours::clBlue, [this] { openMenuScreen(2); }},
+    };
+    for (const Entry &e : entries) {
+        const PointerHandlers handlers{
+            e.open,
+            [this, e] { entryPointing(e.picture, QString::fromLatin1(e.litFile), e.label, QString::fromLatin1(e.homeFile)); },
+            [this, e] { entryLeaving(e.picture, QString::fromLatin1(e.restFile), e.label, e.colour); }};
+        attachPointerHandlers(e.picture, handlers);
+        attachPointerHandlers(e.label, handlers);
+    }
+
+    attachPointerHandlers(Image92, {[this] { m_panel->show(); },
+                                    [this] { loadPictureInto(Image92, QStringLiteral("info2.bmp"), true); },
+                                    [this] { loadPictureInto(Image92, QStringLiteral("info1.bmp"), true); }});
+    attachPointerHandlers(Image96, {[this] { m_form->close(); },
+                                    [this] { loadPictureInto(Image96, QStringLiteral("close2.bmp"), true); },
+                                    [this] { loadPictureInto(Image96, QStringLiteral("close1.bmp"), true); }});
+}
+
+void Navigation::buildHomePage()
+{
+    QWidget *glav = m_form->page(QStringLiteral("glav"));
+    Image95 = pictureControl(glav, QStringLiteral("Image95"), QRect(0, 0, 833, 635), art::homePage(art::HomePage::TitleCard),
+                             false);
+    attachPointerHandlers(Image95, {[this] { hideInfoPanel(); }, {}, {}});
+}
+
+void Navigation::buildInfoPanel()
+{
+    QLabel *Image97 = pictureControl(m_panel, QStringLiteral("Image97"), QRect(0, 0, 492, 474), art::infoPanel(), false);
+    attachPointerHandlers(Image97, {[this] { hideInfoPanel(); }, {}, {}});
+
+    const QString siteCaption = QUrl(publisher::kWebSite).host();
+    const struct
+    {
+        const char *name;
+        QPoint place;
+        QString caption;
+        QUrl target;
+    } links[] = {
+        {"sWebLabel1", QPoint(104, 360), siteCaption, QUrl(publisher::kWebSite + publisher::kWebPath)},
+        {"sWebLabel2", QPoint(301, 360), publisher::kMailAddress,
+         QUrl(QStringLiteral("mailto:") + publisher::kMailAddress)},
+    };
+    for (const auto &link : links) {
+        auto *label = new QLabel(link.caption, m_panel);
+        label->setObjectName(QString::fromLatin1(link.name));
+        label->setTextFormat(Qt::PlainText);
+        QFont font = label->font();
+        font.setUnderline(true);
+        label->setFont(font);
+        setTextLook(label, kLinkSize, colours::clBlue);
+        label->move(link.place);
+        label->adjustSize();
+        label->setCursor(Qt::PointingHandCursor);
+        const QUrl target = link.target;
+        attachPointerHandlers(label, {[target] { QDesktopServices::openUrl(target); },
+                                      [label] { setTextLook(label, kLinkSize, colours::clRed); },
+                                      [label] { setTextLook(label, kLinkSize, colours::clBlue); }});
+    }
+}
+
+void Navigation::hideInfoPanel()
+{
+    m_panel->hide();
+}
+
+void Navigation::Image2MouseMove()
+{
+    if (!loadPictureInto(Image2, QStringLiteral("glav2.bmp"), true))
+        return;
+    for (QLabel *label : {Label1, Label33, Label220}) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, colours::clInfoBk);
+        pal.setColor(QPalette::WindowText, colours::clBlue);
+        label->setPalette(pal);
+        label->setAutoFillBackground(true);
+    }
+}
+
+void Navigation::entryPointing(QLabel *picture, const QString &litFile, QLabel *label, const QString &homeFile)
+{
+    if (!loadPictureInto(picture, litFile, true))
+        return;
+    setTextLook(label, kLabelLitSize, colours::clRed);
+    loadPictureInto(Image95, homeFile, false);
+}
+
+void Navigation::entryLeaving(QLabel *picture, const QString &restFile, QLabel *label, const QColor &colour)
+{
+    if (!loadPictureInto(picture, restFile, true))
+        return;
+    setTextLook(label, kLabelRestSize, colour);
+    loadPictureInto(Image95, QStringLiteral("fon_glav.bmp"), false);
+}
+
+void Navigation::Image38MouseMove()
+{
+    Label1->setText(cs(QStringLiteral("tit1")));
+    Label220->setText(cs(QStringLiteral("tit1")));
+}
+
+void Navigation::openRulesAtLessonOne()
+{
+    m_rules->open(1, 0);
+}
+
+void Navigation::openLesson(int lesson, int node)
+{
+    m_rules->open(lesson, node);
+}
+
+void Navigation::openMenuScreen(int screen)
+{
+    m_menu->openScreen(screen);
 }
 
 } // namespace kazgram

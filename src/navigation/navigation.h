@@ -1,10 +1,24 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
+class QLabel;
+class QWidget;
 class TForm1;
 
 namespace kazgram {
+
+class ExerciseMenu;
+class RulesViewer;
+
+// The publisher's details shown on the info panel. The web link opens the
+// site's path "/kz"; the mail link opens a new mail to the address.
+namespace publisher {
+inline const QString kWebSite = QStringLiteral("https://kazgram.example");
+inline const QString kWebPath = QStringLiteral("/kz");
+inline const QString kMailAddress = QStringLiteral("info@kazgram.example");
+} // namespace publisher
 
 // The navigation bar along the left edge of the window, the home page, the
 // info panel, the rules viewer and the exercise menu.
@@ -13,16 +27,50 @@ class Navigation : public QObject
     Q_OBJECT
 public:
     explicit Navigation(TForm1 *form);
-    // Creates the bar's controls on the form; called once by the window.
+    ~Navigation() override;
+
+    // Creates the bar, the info panel and the home, rules and menu pages; called
+    // once by the window after Notebook1 and Panel6 exist.
     void build();
 
-    // Opens the rules viewer on lesson `lesson` ("page<lesson>.jpg"); with
-    // node >= 0 the lesson tree takes the focus and selects that node, with
-    // node < 0 the tree's focus and selection are left as they are.
+    // Shows the rules viewer with lesson 1, its node selected and focused.
+    void openRulesAtLessonOne();
+    // Shows the rules viewer with picture "page<lesson>.jpg". A node of 0 or
+    // more gets the focus of the lesson list and is selected (which loads
+    // nothing); a negative node leaves the list's focus and selection alone.
     void openLesson(int lesson, int node);
+    // Shows the exercise menu on its first or second topic screen (1 or 2).
+    void openMenuScreen(int screen);
 
 private:
+    void buildBar();
+    void buildHomePage();
+    void buildInfoPanel();
+    QLabel *barLabel(const QString &name, int top, const QString &caption, const QColor &colour,
+                     const QColor &background);
+    void hideInfoPanel();
+
+    // Handlers of the bar entries and the window background.
+    void Image2MouseMove();
+    void entryPointing(QLabel *picture, const QString &litFile, QLabel *label, const QString &homeFile);
+    void entryLeaving(QLabel *picture, const QString &restFile, QLabel *label, const QColor &colour);
+    void Image38MouseMove();
+
     TForm1 *m_form;
+    QWidget *m_panel = nullptr;
+    QLabel *Image38 = nullptr;
+    QLabel *Image2 = nullptr;
+    QLabel *Image5 = nullptr;
+    QLabel *Label33 = nullptr;
+    QLabel *Image4 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Image94 = nullptr;
+    QLabel *Label220 = nullptr;
+    QLabel *Image92 = nullptr;
+    QLabel *Image96 = nullptr;
+    QLabel *Image95 = nullptr;
+    RulesViewer *m_rules = nullptr;
+    ExerciseMenu *m_menu = nullptr;
 };
 
 } // namespace kazgram

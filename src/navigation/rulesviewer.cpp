@@ -1,0 +1,214 @@
+#include "navigation/rulesviewer.h"
+
+#include "app/colours.h"
+#include "app/form.h"
+#include "navigation/navigationart.h"
+#include "navigation/controls.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace kazgram {
+
+LessonBrowser::LessonBrowser(QWidget *parent)
+    : QScrollArea(parent)
+    , m_picture(new QLabel)
+    , m_errorPage(new QWidget)
+    , m_errorFile(new QLabel)
+{
+    setObjectName(QStringLiteral("WebBrowser1"));
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackgroundRole(QPalette::Base);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, colours::clWindow);
+    setPalette(pal);
+
+    m_picture->setObjectName(QStringLiteral("lessonPicture"));
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The error page, in the manner of a browser's: a heading, the file, the reason.
+    m_errorPage->setObjectName(QStringLiteral("errorPage"));
+    m_errorPage->setAutoFillBackground(true);
+    m_errorPage->setPalette(pal);
+    auto *layout = new QVBoxLayout(m_errorPage);
+    layout->setContentsMargins(48, 56, 48, 48);
+    layout->setSpacing(14);
+    auto *heading = new QLabel(QStringLiteral("Бетті көрсету мүмкін емес\nНе удаётся отобразить страницу"));
+    QFont headingFont(QStringLiteral("DejaVu Sans"));
+    headingFont.setPixelSize(20);
+    heading->setFont(headingFont);
+    heading->setStyleSheet(QStringLiteral("color: #1d3557"));
+    auto *body = new QLabel(QStringLiteral("Файл табылмады немесе оқылмайды:\nФайл не найден или не читается:"));
+    m_errorFile->setObjectName(QStringLiteral("errorFile"));
+    m_errorFile->setStyleSheet(QStringLiteral("color: #b03a2e"));
+    m_errorFile->setWordWrap(true);
+    for (QLabel *label : {heading, body, m_errorFile}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    layout->addStretch();
+
+    setWidget(m_errorPage);
+    m_errorPage->hide();
+}
+
+void LessonBrowser::navigate(const QString &path)
+{
+    m_location = path;
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    // The viewer keeps both pages and shows one of them.
+    takeWidget();
+    m_showsPicture = !image.isNull();
+    if (m_showsPicture) {
+        m_picture->setPixmap(QPixmap::fromImage(image));
+        m_picture->resize(image.size());
+        setWidgetResizable(false);
+        setWidget(m_picture);
+    } else {
+        m_errorFile->setText(path + QStringLiteral("\n(") + reader.errorString() + QLatin1Char(')'));
+        setWidgetResizable(true);
+        setWidget(m_errorPage);
+    }
+    widget()->show();
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+}
+
+QPixmap LessonBrowser::shownContent() const
+{
+    if (m_showsPicture)
+        return m_picture->pixmap();
+    return m_errorPage->grab();
+}
+
+RulesViewer::RulesViewer(TForm1 *form, QObject *parent)
+    : QObject(parent)
+    , m_form(form)
+{
+    QWidget *page = form->page(QStringLiteral("erezhe"));
+
+    pictureControl(page, QStringLiteral("Image3"), QRect(0, 0, 833, 635), art::rulesBackground())
+        ->setScaledContents(true);
+
+    sTreeView1 = new QTreeWidget(page);
+    sTreeView1->setObjectName(QStringLiteral("sTreeView1"));
+    sTreeView1->setGeometry(12, 51, 138, 500);
+    sTreeView1->setHeaderHidden(true);
+    sTreeView1->setColumnCount(1);
+    sTreeView1->setIndentation(19);
+    sTreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    sTreeView1->setCursor(Qt::PointingHandCursor);
+    sTreeView1->viewport()->setCursor(Qt::PointingHandCursor);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSize(8);
+    sTreeView1->setFont(tahoma);
+    QPalette treePalette = sTreeView1->palette();
+    treePalette.setColor(QPalette::Text, colours::clWindowText);
+    sTreeView1->setPalette(treePalette);
+    // ImageList1: its first image is the icon of every lesson, selected or not.
+    const QIcon ImageList1(QPixmap::fromImage(art::lessonIcon()));
+    for (int i = 0; i < kLessonCount; ++i) {
+        auto *node = new QTreeWidgetItem(sTreeView1, QStringList(QStringLiteral("%1 сабақ").arg(i + 1)));
+        node->setIcon(0, ImageList1);
+    }
+    // A click anywhere in the list counts; the selection has moved by then.
+    attachPointerHandlers(sTreeView1->viewport(), {[this] { sTreeView1Click(); }, {}, {}});
+
+    WebBrowser1 = new LessonBrowser(page);
+    WebBrowser1->setGeometry(151, 51, 668, 500);
+
+    const struct
+    {
+        const char *name;
+        QRect geometry;
+        bool right;
+        int delta;
+    } arrows[] = {{"sSpeedButton4", QRect(224, 556, 39, 34), false, -1},
+                  {"sSpeedButton3", QRect(689, 556, 41, 34), true, +1}};
+    for (const auto &a : arrows) {
+        auto *button = new QToolButton(page);
+        button->setObjectName(QString::fromLatin1(a.name));
+        button->setGeometry(a.geometry);
+        button->setAutoRaise(true);
+        button->setIcon(QIcon(QPixmap::fromImage(art::arrowGlyph(QSize(32, 26), a.right))));
+        button->setIconSize(QSize(32, 26));
+        button->setCursor(Qt::PointingHandCursor);
+        const int delta = a.delta;
+        connect(button, &QToolButton::clicked, this, [this, delta] { step(delta); });
+    }
+
+    QLabel *Image6 = pictureControl(page, QStringLiteral("Image6"), QRect(462, 556, 34, 34), art::printerGlyph());
+    Image6->setScaledContents(true);
+    Image6->setCursor(Qt::PointingHandCursor);
+    attachPointerHandlers(Image6, {[this] { Image6Click(); }, {}, {}});
+}
+
+QString RulesViewer::lessonPath(int lesson)
+{
+    return QDir::currentPath() + QStringLiteral("/page") + QString::number(lesson) + QStringLiteral(".jpg");
+}
+
+void RulesViewer::open(int lesson, int node)
+{
+    m_form->showPage(QStringLiteral("erezhe"));
+    WebBrowser1->navigate(lessonPath(lesson));
+    if (node < 0)
+        return;
+    sTreeView1->setFocus();
+    if (QTreeWidgetItem *item = sTreeView1->topLevelItem(node))
+        sTreeView1->setCurrentItem(item);
+}
+
+void RulesViewer::sTreeView1Click()
+{
+    for (int i = 0; i < kLessonCount; ++i) {
+        if (sTreeView1->topLevelItem(i)->isSelected())
+            WebBrowser1->navigate(lessonPath(i + 1));
+    }
+}
+
+void RulesViewer::step(int delta)
+{
+    sTreeView1->setFocus();
+    const QList<QTreeWidgetItem *> selected = sTreeView1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QTreeWidgetItem *target = sTreeView1->topLevelItem(sTreeView1->indexOfTopLevelItem(selected.first()) + delta);
+    if (target)
+        sTreeView1->setCurrentItem(target);
+    else
+        sTreeView1->clearSelection();
+    sTreeView1Click();
+}
+
+void RulesViewer::Image6Click()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, m_form);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QPixmap content = WebBrowser1->shownContent();
+    QPainter painter;
+    if (content.isNull() || !painter.begin(&printer)) {
+        QMessageBox::critical(m_form, QStringLiteral("Error"), QStringLiteral("Printing failed."));
+        return;
+    }
+    const QRect page = painter.viewport();
+    const QSize size = content.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(page.topLeft(), size), content);
+}
+
+} // namespace kazgram
