@@ -228,14 +228,3 @@ void Navigation::openMenuScreen(int screen)
 }
 
 } // namespace kazgram
-
-namespace kazgram {
-
-void Navigation::openLesson(int lesson, int node)
-{
-    Q_UNUSED(lesson);
-    Q_UNUSED(node);
-    m_form->showPage(QStringLiteral("erezhe"));
-}
-
-} // namespace kazgram
