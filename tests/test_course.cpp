@@ -131,8 +131,10 @@ void CourseTest::everyPage()
         if (const testsupport::Solver *s = testsupport::solverFor(p->description().engines.at(i).kind))
             solvable.append({engines.at(i), s});
     }
-    if (solvable.isEmpty() || solvable.size() != engines.size())
-        QSKIP("no solver for this page's exercise kinds yet");
+    if (engines.isEmpty())
+        QSKIP("frame verified; the page's exercise is not built yet");
+    if (solvable.size() != engines.size())
+        QSKIP("frame verified; no solver for one of this page's exercise kinds yet");
 
     CommandButton *check = p->button(CommandButton::Role::Check);
     CommandButton *reset = p->button(CommandButton::Role::Reset);
