@@ -120,7 +120,7 @@ void ExerciseMenuTest::topicButtonsAtTheirPlaces_data()
     QTest::newRow("topic 37") << "sSpeedButton554" << 1 << QRect(9, 489, 150, 48) << "37. Нақ осы шақтың жай түрі";
     QTest::newRow("topic 39, wide") << "sSpeedButton556" << 1 << QRect(321, 489, 192, 48)
                                     << "39. Жедел өткен шақтың болымсыз түрі";
-    QTest::newRow("topic 40") << "sSpeedButton522" << 2 << QRect(9, 3, 150, 48) << "40. Бұрыңғы өткен шақ";
+    QTest::newRow("topic 40") << "sSpeedButton522" << 2 << QRect(9, 3, 150, 48) << "40. Бұрынғы өткен шақ";
     QTest::newRow("topic 43, two lines") << "sSpeedButton525" << 2 << QRect(477, 3, 150, 48)
                                          << "43. Ауыспалы\nосы шақ";
     QTest::newRow("topic 44, tall") << "sSpeedButton558" << 2 << QRect(9, 57, 150, 58)

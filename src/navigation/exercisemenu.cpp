@@ -1,5 +1,7 @@
 #include "navigation/exercisemenu.h"
 
+#include "exercises/frame/catalogue.h"
+
 #include "app/colours.h"
 #include "app/form.h"
 #include "content/contenttable.h"
@@ -175,7 +177,8 @@ void ExerciseMenu::buildTopicPage(const Topic &topic)
     m_headings.append(heading);
 
     QVector<QLabel *> links;
-    for (int k = 0; k < topic.linkCount(); ++k) {
+    const QStringList exercises = Catalogue::instance().pagesOfTopic(topic.number);
+    for (int k = 0; k < exercises.size(); ++k) {
         auto *link = new QLabel(QStringLiteral("%1-жаттығу").arg(k + 1), page);
         link->setObjectName(QStringLiteral("link%1").arg(k + 1));
         link->setTextFormat(Qt::PlainText);
@@ -185,7 +188,7 @@ void ExerciseMenu::buildTopicPage(const Topic &topic)
         setTextLook(link, kLinkRestSize, colours::clNavy);
         link->setGeometry((kColumnWidth - kLinkWidth) / 2, headingHeight + 19 + 25 * k, kLinkWidth, 19);
         link->setCursor(Qt::PointingHandCursor);
-        const QString exercise = QStringLiteral("Z%1").arg(topic.pages[k]);
+        const QString exercise = exercises.at(k);
         attachPointerHandlers(link, {[this, exercise] {
                                          m_form->showPage(exercise);
                                          sNotebook1->setCurrentIndex(0);

@@ -5,22 +5,13 @@
 namespace kazgram {
 
 // One grammar topic of the exercise menu: its number, the objectName of its
-// button, the button's stored caption and the exercise pages its links open,
-// link 1 first (page "Z" + number; 0 ends a shorter list).
+// button and the button's stored caption. The exercise pages its links open
+// come from the catalogue (Catalogue::pagesOfTopic).
 struct Topic
 {
     int number;
     const char *button;
     const char *caption;
-    std::array<int, 4> pages;
-
-    int linkCount() const
-    {
-        int n = 0;
-        while (n < 4 && pages[n] != 0)
-            ++n;
-        return n;
-    }
 };
 
 inline constexpr int kTopicCount = 74;

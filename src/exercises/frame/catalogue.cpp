@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace kazgram {
 
 Catalogue Catalogue::fromJson(const QString &fileName, const QByteArray &text, QStringList *errors)
@@ -67,6 +69,20 @@ const CatalogueEntry *Catalogue::entry(const QString &page) const
 {
     const auto it = m_index.constFind(page);
     return it == m_index.constEnd() ? nullptr : &m_entries.at(it.value());
+}
+
+QStringList Catalogue::pagesOfTopic(int topic) const
+{
+    QList<const CatalogueEntry *> of;
+    for (const CatalogueEntry &e : m_entries) {
+        if (e.topic == topic)
+            of.append(&e);
+    }
+    std::sort(of.begin(), of.end(), [](const CatalogueEntry *a, const CatalogueEntry *b) { return a->number < b->number; });
+    QStringList pages;
+    for (const CatalogueEntry *e : std::as_const(of))
+        pages.append(e->page);
+    return pages;
 }
 
 QString Catalogue::topicName(int topic) const

@@ -34,6 +34,8 @@ public:
 
     const QList<CatalogueEntry> &entries() const { return m_entries; }
     const CatalogueEntry *entry(const QString &page) const;
+    // The exercise pages of topic n, by their number within the topic.
+    QStringList pagesOfTopic(int topic) const;
     // Name of topic n (1 to 74).
     QString topicName(int topic) const;
     int topicCount() const { return int(m_topics.size()); }
