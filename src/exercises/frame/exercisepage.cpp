@@ -34,12 +34,6 @@ Qt::CursorShape cursorShape(const QString &name)
     return Qt::ArrowCursor;
 }
 
-// Pages whose command buttons show no hints.
-bool isHintlessButtonPage(const FrameSpec &f)
-{
-    return !f.hints;
-}
-
 } // namespace
 
 const QString &ExercisePage::tickFile()
@@ -238,7 +232,7 @@ void ExercisePage::buildFrame()
                     h.setHidePause(15000);
                     h.setFormHint(cs(hint));
                 },
-                !isHintlessButtonPage(f));
+                f.hints);
         }
     }
     auto go = [this](const QString &target) {

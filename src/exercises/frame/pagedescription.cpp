@@ -110,8 +110,6 @@ public:
             page.error(QStringLiteral("the description of %1 belongs in %2").arg(d.page, expectedFile));
 
         styles = root.optional(QStringLiteral("styles"));
-        if (!styles.isMissing())
-            styles.keys(); // validated per use
         for (const QString &key : styles.keys()) {
             const json::Node s = styles.field(key);
             s.allowOnly(kControlFields);
