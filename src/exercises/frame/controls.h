@@ -22,6 +22,13 @@ namespace kazgram {
     void released(QMouseEvent *event);                                                             \
     void left();
 
+#define KAZGRAM_MOUSE_OVERRIDES                                                                    \
+    void mousePressEvent(QMouseEvent *e) override;                                                 \
+    void mouseReleaseEvent(QMouseEvent *e) override;                                               \
+    void mouseDoubleClickEvent(QMouseEvent *e) override;                                           \
+    void mouseMoveEvent(QMouseEvent *e) override;                                                  \
+    void leaveEvent(QEvent *e) override;
+
 // A caption label: plain text only. With auto-size on, every caption change
 // fits the label to its text (see setCaption).
 class TLabel : public QLabel
@@ -39,11 +46,7 @@ signals:
     KAZGRAM_MOUSE_SIGNALS
 
 protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void mouseDoubleClickEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void leaveEvent(QEvent *e) override;
+    KAZGRAM_MOUSE_OVERRIDES
 
 private:
     bool m_autoSize = false;
@@ -68,11 +71,7 @@ protected:
     void focusInEvent(QFocusEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void mouseDoubleClickEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void leaveEvent(QEvent *e) override;
+    KAZGRAM_MOUSE_OVERRIDES
     void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
@@ -94,11 +93,7 @@ signals:
     KAZGRAM_MOUSE_SIGNALS
 
 protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void mouseDoubleClickEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void leaveEvent(QEvent *e) override;
+    KAZGRAM_MOUSE_OVERRIDES
 
 private:
     QString m_file;
@@ -116,11 +111,7 @@ signals:
     KAZGRAM_MOUSE_SIGNALS
 
 protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void mouseDoubleClickEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void leaveEvent(QEvent *e) override;
+    KAZGRAM_MOUSE_OVERRIDES
 
 private:
     bool m_pressed = false;

@@ -51,7 +51,7 @@ public:
             out.append(controlAs<T>(n));
         return out;
     }
-    const ControlSpec *spec(const QString &name) const { return m_desc->control(name); }
+    const ControlSpec *controlSpec(const QString &name) const { return m_desc->control(name); }
 
     PageBackground *background() const { return m_background; }
     CommandButton *button(CommandButton::Role role) const;

@@ -614,14 +614,14 @@ FontSpec parseFont(const json::Node &n, const FontSpec &base)
     return f;
 }
 
-QFont toQFont(const FontSpec &spec)
+QFont toQFont(const FontSpec &font)
 {
-    QFont f(spec.family.isEmpty() ? QStringLiteral("Times New Roman") : spec.family);
-    f.setPixelSize(spec.pixelSize > 0 ? spec.pixelSize : 16);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    f.setStrikeOut(spec.strikeOut);
+    QFont f(font.family.isEmpty() ? QStringLiteral("Times New Roman") : font.family);
+    f.setPixelSize(font.pixelSize > 0 ? font.pixelSize : 16);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikeOut);
     return f;
 }
 

@@ -158,8 +158,8 @@ std::shared_ptr<const PageDescription> loadPageResource(const QString &page, QSt
 // Pages that have a description in the resources.
 QStringList describedPages();
 
-// Font of a control spec as a QFont.
-QFont toQFont(const FontSpec &spec);
+// A described font as a QFont.
+QFont toQFont(const FontSpec &font);
 FontSpec parseFont(const json::Node &node, const FontSpec &base);
 
 } // namespace kazgram
