@@ -7,12 +7,14 @@
 #include "exercises/frame/exercisepage.h"
 #include "exercises/frame/exercisepages.h"
 #include "exercises/frame/pagebackground.h"
+#include "navigation/rulesviewer.h"
 #include "support/solvers.h"
 #include "support/testsupport.h"
 
 #include <QDir>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace kazgram;
 
@@ -107,6 +109,20 @@ void CourseTest::verifyFrame(ExercisePage &page, const CatalogueEntry &entry)
     m_form->showPage(name);
     QTest::mouseClick(page.button(CommandButton::Role::Previous), Qt::LeftButton);
     QCOMPARE(m_form->currentPageName(), entry.previous == QLatin1String("titul") ? name : entry.previous);
+    m_form->showPage(name);
+
+    // The rule link opens the page's lesson and selects its node (Z3 leaves the tree alone).
+    auto *tree = m_form->findChild<QTreeWidget *>(QStringLiteral("sTreeView1"));
+    auto *browser = m_form->findChild<LessonBrowser *>(QStringLiteral("WebBrowser1"));
+    QVERIFY(tree && browser);
+    QTreeWidgetItem *before = tree->currentItem();
+    QTest::mouseClick(page.ruleLink(), Qt::LeftButton, {}, QPoint(60, 50));
+    QCOMPARE(m_form->currentPageName(), QStringLiteral("erezhe"));
+    QVERIFY2(browser->location().endsWith(QStringLiteral("/page%1.jpg").arg(entry.lesson)), qPrintable(browser->location()));
+    if (entry.node < 0)
+        QCOMPARE(tree->currentItem(), before);
+    else
+        QCOMPARE(tree->indexOfTopLevelItem(tree->selectedItems().value(0)), entry.node);
     m_form->showPage(name);
 }
 
