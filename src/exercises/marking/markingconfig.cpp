@@ -102,14 +102,16 @@ void parsePairs(const json::Node &n, const PageDescription &desc, MarkingConfig 
 // A pattern spells one row of letter labels; a letter in brackets belongs to
 // the list that claims the bracket ("[т]", "{р}"), "<т>" is a marked letter of
 // the worked example, "(.)" belongs to no list, and every other letter to the
-// list that claims "rest" (if any). Blanks only separate words.
+// list that claims "rest" (if any, and unless the row says "rest": false).
+// Blanks only separate words.
 void parseLetterRow(const json::Node &row, const PageDescription &desc, MarkingConfig &c)
 {
-    row.allowOnly({"first", "pattern", "click"});
+    row.allowOnly({"first", "pattern", "click", "rest"});
     const QString first = row.field(QStringLiteral("first")).toString();
     const json::Node patternNode = row.field(QStringLiteral("pattern"));
     const QString pattern = patternNode.toString();
     const bool click = row.optional(QStringLiteral("click")).toBool(true);
+    const bool rest = row.optional(QStringLiteral("rest")).toBool(true);
     static const QString opening = QStringLiteral("[{<(");
     static const QString closing = QStringLiteral("]}>)");
     int index = 0;
@@ -130,20 +132,22 @@ void parseLetterRow(const json::Node &row, const PageDescription &desc, MarkingC
             i += 2;
         }
         const QString name = nthName(first, index++);
-        const ControlSpec *spec = desc.control(name);
-        if (!spec || spec->cls != QLatin1String("label")) {
+        const ControlSpec *declared = desc.control(name);
+        if (!declared || declared->cls != QLatin1String("label")) {
             patternNode.error(QStringLiteral("letter %1 (\"%2\") has no label %3").arg(index).arg(letter).arg(name));
             return;
         }
-        if (spec->text != QString(letter)) {
+        if (declared->text != QString(letter)) {
             patternNode.error(QStringLiteral("letter %1 is \"%2\" but label %3 shows \"%4\"")
                                   .arg(index)
                                   .arg(letter)
-                                  .arg(name, spec->text));
+                                  .arg(name, declared->text));
             return;
         }
         if (bracket == QLatin1String("<>"))
             c.examples.append(name);
+        if (bracket == QLatin1String("rest") && !rest)
+            bracket.clear();
         for (MarkingLetterList &l : c.lists) {
             if (l.bracket == bracket)
                 l.labels.append(name);

@@ -52,8 +52,8 @@ TLabel *MarkingEngine::label(const QString &name) const
 QFont MarkingEngine::normalFont(const QString &option) const
 {
     QFont f = label(option)->font();
-    const ControlSpec *spec = page().spec(option);
-    const FontSpec s = spec && spec->font ? *spec->font : FontSpec{};
+    const ControlSpec *declared = page().description().control(option);
+    const FontSpec s = declared && declared->font ? *declared->font : FontSpec{};
     f.setBold(s.bold);
     f.setItalic(s.italic);
     f.setUnderline(s.underline);
@@ -282,8 +282,8 @@ void MarkingEngine::refresh()
         }
         if (m_config.refreshRestoresExamples) {
             for (const QString &name : m_config.examples) {
-                const ControlSpec *spec = page().spec(name);
-                setFontColour(label(name), spec->fontColour.isValid() ? spec->fontColour : colours::clWindowText);
+                const QColor stored = page().description().control(name)->fontColour;
+                setFontColour(label(name), stored.isValid() ? stored : colours::clWindowText);
             }
         }
     }
