@@ -59,6 +59,19 @@ void paper(QPainter &p, const QRectF &r)
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
 }
 
+// A legend of the letter pages: the letter judged right (green, with a tick)
+// over the letter judged wrong (in `wrongColour`, with a cross).
+void legend(QPainter &p, const QRectF &r, qreal margin, const QString &letter, const QColor &wrongColour,
+            bool underline, bool strikeWrong)
+{
+    paper(p, r);
+    const QRectF inner = r.adjusted(margin, margin, -margin, -margin);
+    const qreal h = inner.height() / 2;
+    legendLine(p, QRectF(inner.left(), inner.top(), inner.width(), h), letter, colours::clGreen, underline, false, true);
+    legendLine(p, QRectF(inner.left(), inner.top() + h, inner.width(), h), letter, wrongColour, underline, strikeWrong,
+               false);
+}
+
 // A friendly poet: head and shoulders in a frame, a moustache, a signature below.
 void portrait(QPainter &p, const QRectF &r)
 {
@@ -244,18 +257,10 @@ void registerMarkingDrawings()
 {
     registerDrawing(QStringLiteral("z3-portrait"), portrait);
     registerDrawing(QStringLiteral("z3-legend"), [](QPainter &p, const QRectF &r) {
-        paper(p, r);
-        const QRectF inner = r.adjusted(8, 8, -8, -8);
-        const qreal h = inner.height() / 2;
-        legendLine(p, QRectF(inner.left(), inner.top(), inner.width(), h), QStringLiteral("т"), colours::clGreen, true, false, true);
-        legendLine(p, QRectF(inner.left(), inner.top() + h, inner.width(), h), QStringLiteral("т"), colours::clRed, true, false, false);
+        legend(p, r, 8, QStringLiteral("т"), colours::clRed, true, false);
     });
     registerDrawing(QStringLiteral("z4-legend"), [](QPainter &p, const QRectF &r) {
-        paper(p, r);
-        const QRectF inner = r.adjusted(5, 5, -5, -5);
-        const qreal h = inner.height() / 2;
-        legendLine(p, QRectF(inner.left(), inner.top(), inner.width(), h), QStringLiteral("м"), colours::clGreen, false, false, true);
-        legendLine(p, QRectF(inner.left(), inner.top() + h, inner.width(), h), QStringLiteral("м"), colours::clBlack, false, true, false);
+        legend(p, r, 5, QStringLiteral("м"), colours::clBlack, false, true);
     });
     registerDrawing(QStringLiteral("z4-reader"), reader);
     registerDrawing(QStringLiteral("z4-footballer"), footballer);
