@@ -372,6 +372,20 @@ void MarkingTest::optionVariantsOnAFixture()
     click(QStringLiteral("Label343"));
     press(Role::Check);
     QCOMPARE(markFile(QStringLiteral("Image54")), ExercisePage::tickFile());
+    // A refresh look that sets the style clears the chosen markers, not the answers.
+    QVERIFY(label(QStringLiteral("Label343"))->font().strikeOut());
+    moveOverPicture();
+    for (const char *n : {"Label340", "Label343"}) {
+        TLabel *option = label(QString::fromLatin1(n));
+        QVERIFY(!option->font().strikeOut());
+        QVERIFY(option->font().italic());
+        QCOMPARE(fontColour(option), colours::clMaroon);
+        QCOMPARE(backgroundColour(option), colours::clInfoBk);
+        QVERIFY(option->autoFillBackground());
+    }
+    QCOMPARE(label(QStringLiteral("Label349"))->text(), QStringLiteral("ідың"));
+    press(Role::Check);
+    QCOMPARE(markFile(QStringLiteral("Image54")), ExercisePage::tickFile());
 }
 
 void MarkingTest::pairHighlight()
