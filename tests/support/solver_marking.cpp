@@ -1,9 +1,190 @@
+// The course audit's answers for word marking pages: it clicks the keyed (or
+// a wrong) option of every item, the fitting (or the other) label of every
+// pair, or marks exactly the letters of the answer lists (or the others), all
+// read from the engine's configuration, and checks what the learner sees.
+#include "app/colours.h"
+#include "exercises/marking/markingengine.h"
 #include "support/solvers.h"
+
+#include <QTest>
+
+using namespace kazgram;
 
 namespace testsupport {
 
+namespace {
+
+const MarkingConfig *configOf(PageEngine &engine)
+{
+    auto *m = qobject_cast<MarkingEngine *>(&engine);
+    return m ? &m->config() : nullptr;
+}
+
+TLabel *labelOf(ExercisePage &page, const QString &name)
+{
+    TLabel *l = page.controlAs<TLabel>(name);
+    if (!l)
+        qWarning("no label %s on page %s", qPrintable(name), qPrintable(page.name()));
+    return l;
+}
+
+void click(ExercisePage &page, const QString &name)
+{
+    if (TLabel *l = labelOf(page, name))
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center());
+}
+
+void doubleClick(ExercisePage &page, const QString &name)
+{
+    // As the window system delivers it: a click, then the double-click event.
+    if (TLabel *l = labelOf(page, name)) {
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center());
+        QTest::mouseDClick(l, Qt::LeftButton, {}, l->rect().center());
+        QTest::mouseRelease(l, Qt::LeftButton, {}, l->rect().center());
+    }
+}
+
+void verifyMark(ExercisePage &page, const QString &mark, bool correct)
+{
+    auto *m = page.controlAs<PictureBox>(mark);
+    QVERIFY2(m && m->isVisible(), qPrintable(mark));
+    QCOMPARE(m->pictureFile(), correct ? ExercisePage::tickFile() : ExercisePage::crossFile());
+}
+
+void answerOptions(ExercisePage &page, const MarkingConfig &c, bool correct)
+{
+    for (const MarkingOptionItem &item : c.items) {
+        const QString key = item.key.resolve();
+        const MarkingOption *pick = nullptr;
+        for (const MarkingOption &o : item.options) {
+            if ((o.writes.resolve(page.control(o.label)) == key) == correct) {
+                pick = &o;
+                break;
+            }
+        }
+        QVERIFY2(pick, qPrintable(QStringLiteral("no fitting option for %1").arg(item.answer)));
+        click(page, pick->label);
+        QCOMPARE(page.controlAs<TLabel>(item.answer)->text(), pick->writes.resolve(page.control(pick->label)));
+        QVERIFY(page.control(pick->label)->font().strikeOut());
+    }
+}
+
+// Letters: click or double click a letter the way its engine takes it.
+void markLetter(ExercisePage &page, const MarkingConfig &c, const QString &name, bool red)
+{
+    if (c.doubleClickOnly.contains(name) || red)
+        doubleClick(page, name);
+    else
+        click(page, name);
+}
+
+bool clickable(const MarkingConfig &c, const QString &name)
+{
+    return c.clickLetters.contains(name) || c.doubleClickOnly.contains(name);
+}
+
+void answerLetters(ExercisePage &page, const MarkingConfig &c, bool correct)
+{
+    const bool underline = c.letterMark == MarkingConfig::LetterMark::Underline;
+    for (const MarkingLetterList &list : c.lists) {
+        const bool wanted = underline ? list.expectMarked : list.expectColour.isValid();
+        for (const QString &name : list.labels) {
+            if (!clickable(c, name)) {
+                // Letters that must be marked can always be marked.
+                QVERIFY2(!wanted, qPrintable(name));
+                continue;
+            }
+            if (correct && wanted)
+                markLetter(page, c, name, !underline && list.expectColour == colours::clRed);
+            else if (!correct && (!wanted || !underline))
+                markLetter(page, c, name, !underline && list.expectColour != colours::clRed);
+        }
+    }
+}
+
+void verifyLetters(ExercisePage &page, const MarkingConfig &c, bool correct)
+{
+    const bool underline = c.letterMark == MarkingConfig::LetterMark::Underline;
+    if (!c.legend.isEmpty())
+        QVERIFY(page.control(c.legend)->isVisible());
+    for (const QString &name : c.examples)
+        QCOMPARE(fontColour(page.control(name)), c.exampleChecked);
+    for (const MarkingLetterList &list : c.lists) {
+        const bool wanted = underline ? list.expectMarked : list.expectColour.isValid();
+        for (const QString &name : list.labels) {
+            QWidget *l = page.control(name);
+            const QColor colour = fontColour(l);
+            if (!clickable(c, name) || (correct && !wanted)) {
+                QVERIFY2(colour == colours::clBlack && !l->font().strikeOut(), qPrintable(name));
+            } else if (correct) {
+                QVERIFY2(colour == colours::clGreen, qPrintable(name));
+                QVERIFY2(!l->font().strikeOut(), qPrintable(name));
+            } else if (underline) {
+                QVERIFY2(colour == (wanted ? colours::clBlack : colours::clRed), qPrintable(name));
+            } else {
+                QVERIFY2(colour == colours::clBlack && l->font().strikeOut(), qPrintable(name));
+            }
+        }
+    }
+}
+
+} // namespace
+
 void registerMarkingSolver()
 {
+    registerSolver(QStringLiteral("marking"),
+                   Solver{
+                       [](ExercisePage &page, PageEngine &engine, bool correct) {
+                           const MarkingConfig *c = configOf(engine);
+                           QVERIFY(c);
+                           switch (c->way) {
+                           case MarkingConfig::Way::Options:
+                               answerOptions(page, *c, correct);
+                               break;
+                           case MarkingConfig::Way::Pairs:
+                               for (const MarkingPair &pair : c->pairs)
+                                   click(page, pair.labels.at(correct ? pair.fits : 1 - pair.fits));
+                               break;
+                           case MarkingConfig::Way::Letters:
+                               answerLetters(page, *c, correct);
+                               break;
+                           }
+                       },
+                       [](ExercisePage &page, PageEngine &engine, bool correct) {
+                           const MarkingConfig *c = configOf(engine);
+                           QVERIFY(c);
+                           for (const MarkingOptionItem &item : c->items) {
+                               // An item keyed by an empty text reads as unanswered.
+                               if (!item.key.resolve().isEmpty())
+                                   verifyMark(page, item.mark, correct);
+                           }
+                           for (const MarkingPair &pair : c->pairs)
+                               verifyMark(page, pair.mark, correct);
+                           if (c->way == MarkingConfig::Way::Letters)
+                               verifyLetters(page, *c, correct);
+                       },
+                       [](ExercisePage &page, PageEngine &engine) {
+                           const MarkingConfig *c = configOf(engine);
+                           QVERIFY(c);
+                           for (const MarkingOptionItem &item : c->items) {
+                               QVERIFY(!page.control(item.mark)->isVisible());
+                               QVERIFY(page.controlAs<TLabel>(item.answer)->text().isEmpty());
+                               for (const MarkingOption &o : item.options)
+                                   QVERIFY(!page.control(o.label)->font().strikeOut());
+                           }
+                           for (const MarkingPair &pair : c->pairs) {
+                               QVERIFY(!page.control(pair.mark)->isVisible());
+                               for (const QString &name : pair.labels)
+                                   QCOMPARE(backgroundColour(page.control(name)), colours::clWindow);
+                           }
+                           if (!c->legend.isEmpty())
+                               QVERIFY(!page.control(c->legend)->isVisible());
+                           for (const QString &name : c->letterLabels()) {
+                               const QFont f = page.control(name)->font();
+                               QVERIFY2(!f.underline() && !f.strikeOut(), qPrintable(name));
+                               QCOMPARE(fontColour(page.control(name)), colours::clBlack);
+                           }
+                       }});
 }
 
 } // namespace testsupport

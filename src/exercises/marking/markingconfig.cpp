@@ -1,0 +1,257 @@
+#include "exercises/marking/markingconfig.h"
+
+#include "content/contenttable.h"
+#include "exercises/frame/controls.h"
+
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace kazgram {
+
+QString MarkingText::resolve(const QWidget *caption) const
+{
+    QString out;
+    for (const auto &[part, value] : parts) {
+        if (part == Part::Literal)
+            out += value;
+        else if (part == Part::Content)
+            out += cs(value);
+        else if (caption)
+            out += captionOf(caption);
+    }
+    return out;
+}
+
+QStringList MarkingConfig::letterLabels() const
+{
+    QStringList out;
+    for (const MarkingLetterList &l : lists)
+        out += l.labels;
+    return out;
+}
+
+namespace {
+
+const QStringList kLabel{QStringLiteral("label")};
+const QStringList kMark{QStringLiteral("mark")};
+
+// "н", {"content": "z5_22"}, {"caption": true}, or a list of these joined.
+MarkingText parseText(const json::Node &n)
+{
+    MarkingText t;
+    const QList<json::Node> parts = n.isArray() ? n.elements() : QList<json::Node>{n};
+    for (const json::Node &p : parts) {
+        if (p.isString()) {
+            t.parts.append({MarkingText::Part::Literal, p.toString()});
+        } else if (p.isObject() && p.has(QStringLiteral("content"))) {
+            p.allowOnly({"content"});
+            t.parts.append({MarkingText::Part::Content, p.field(QStringLiteral("content")).toContentName()});
+        } else if (p.isObject() && p.has(QStringLiteral("caption"))) {
+            p.allowOnly({"caption"});
+            if (!p.field(QStringLiteral("caption")).toBool())
+                p.error(QStringLiteral("\"caption\" is only ever true"));
+            t.parts.append({MarkingText::Part::Caption, QString()});
+        } else {
+            p.error(QStringLiteral("expected a text, {\"content\": name} or {\"caption\": true}"));
+        }
+    }
+    return t;
+}
+
+QString nthName(const QString &first, int offset)
+{
+    static const QRegularExpression re(QStringLiteral("^([A-Za-z]+)(\\d+)$"));
+    const auto m = re.match(first);
+    return m.hasMatch() ? m.captured(1) + QString::number(m.captured(2).toInt() + offset) : QString();
+}
+
+void parseOptions(const json::Node &n, const PageDescription &desc, MarkingConfig &c)
+{
+    for (const json::Node &item : n.elements()) {
+        item.allowOnly({"answer", "options", "key", "mark"});
+        MarkingOptionItem it;
+        it.answer = desc.controlRef(item.field(QStringLiteral("answer")), kLabel);
+        for (const json::Node &o : item.field(QStringLiteral("options")).elements()) {
+            o.allowOnly({"label", "writes"});
+            it.options.append({desc.controlRef(o.field(QStringLiteral("label")), kLabel),
+                               parseText(o.field(QStringLiteral("writes")))});
+        }
+        if (it.options.size() < 2)
+            item.field(QStringLiteral("options")).error(QStringLiteral("an item offers at least two options"));
+        it.key = parseText(item.field(QStringLiteral("key")));
+        it.mark = desc.controlRef(item.field(QStringLiteral("mark")), kMark);
+        c.items.append(it);
+    }
+}
+
+void parsePairs(const json::Node &n, const PageDescription &desc, MarkingConfig &c)
+{
+    for (const json::Node &item : n.elements()) {
+        item.allowOnly({"labels", "fits", "mark"});
+        MarkingPair p;
+        p.labels = desc.controlRefs(item.field(QStringLiteral("labels")), kLabel);
+        if (p.labels.size() != 2)
+            item.field(QStringLiteral("labels")).error(QStringLiteral("a pair is two labels"));
+        p.fits = item.field(QStringLiteral("fits")).toChoice({QStringLiteral("left"), QStringLiteral("right")})
+                     == QLatin1String("right");
+        p.mark = desc.controlRef(item.field(QStringLiteral("mark")), kMark);
+        c.pairs.append(p);
+    }
+}
+
+// A pattern spells one row of letter labels; a letter in brackets belongs to
+// the list that claims the bracket ("[т]", "{р}"), "<т>" is a marked letter of
+// the worked example, "(.)" belongs to no list, and every other letter to the
+// list that claims "rest" (if any, and unless the row says "rest": false).
+// Blanks only separate words.
+void parseLetterRow(const json::Node &row, const PageDescription &desc, MarkingConfig &c)
+{
+    row.allowOnly({"first", "pattern", "click", "rest"});
+    const QString first = row.field(QStringLiteral("first")).toString();
+    const json::Node patternNode = row.field(QStringLiteral("pattern"));
+    const QString pattern = patternNode.toString();
+    const bool click = row.optional(QStringLiteral("click")).toBool(true);
+    const bool rest = row.optional(QStringLiteral("rest")).toBool(true);
+    static const QString opening = QStringLiteral("[{<(");
+    static const QString closing = QStringLiteral("]}>)");
+    int index = 0;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar ch = pattern.at(i);
+        if (ch.isSpace())
+            continue;
+        QString bracket = QStringLiteral("rest");
+        QChar letter = ch;
+        const int b = opening.indexOf(ch);
+        if (b >= 0) {
+            if (i + 2 >= pattern.size() || pattern.at(i + 2) != closing.at(b)) {
+                patternNode.error(QStringLiteral("unclosed %1 at character %2").arg(ch).arg(i + 1));
+                return;
+            }
+            bracket = QString(ch) + closing.at(b);
+            letter = pattern.at(i + 1);
+            i += 2;
+        }
+        const QString name = nthName(first, index++);
+        const ControlSpec *declared = desc.control(name);
+        if (!declared || declared->cls != QLatin1String("label")) {
+            patternNode.error(QStringLiteral("letter %1 (\"%2\") has no label %3").arg(index).arg(letter).arg(name));
+            return;
+        }
+        if (declared->text != QString(letter)) {
+            patternNode.error(QStringLiteral("letter %1 is \"%2\" but label %3 shows \"%4\"")
+                                  .arg(index)
+                                  .arg(letter)
+                                  .arg(name, declared->text));
+            return;
+        }
+        if (bracket == QLatin1String("<>"))
+            c.examples.append(name);
+        if (bracket == QLatin1String("rest") && !rest)
+            bracket.clear();
+        for (MarkingLetterList &l : c.lists) {
+            if (l.bracket == bracket)
+                l.labels.append(name);
+        }
+        if (click && letter.isLetter() && bracket != QLatin1String("<>"))
+            c.clickLetters.append(name);
+    }
+}
+
+void parseLetters(const json::Node &n, const PageDescription &desc, MarkingConfig &c)
+{
+    n.allowOnly({"mark", "lists", "rows", "doubleClickOnly", "examples", "legend"});
+    c.letterMark = n.field(QStringLiteral("mark")).toChoice({QStringLiteral("underline"), QStringLiteral("colour")})
+                           == QLatin1String("colour")
+                       ? MarkingConfig::LetterMark::Colour
+                       : MarkingConfig::LetterMark::Underline;
+    for (const json::Node &l : n.field(QStringLiteral("lists")).elements()) {
+        l.allowOnly({"name", "bracket", "expect", "colourAtCreation"});
+        MarkingLetterList list;
+        list.name = l.field(QStringLiteral("name")).toString();
+        list.bracket = l.field(QStringLiteral("bracket")).toChoice({QStringLiteral("[]"), QStringLiteral("{}"),
+                                                                    QStringLiteral("rest")});
+        const json::Node expect = l.field(QStringLiteral("expect"));
+        if (c.letterMark == MarkingConfig::LetterMark::Underline)
+            list.expectMarked = expect.toChoice({QStringLiteral("underline"), QStringLiteral("none")})
+                                == QLatin1String("underline");
+        else if (expect.toString() != QLatin1String("none"))
+            list.expectColour = expect.toColour();
+        if (l.has(QStringLiteral("colourAtCreation")))
+            list.colourAtCreation = l.field(QStringLiteral("colourAtCreation")).toColour();
+        c.lists.append(list);
+    }
+    for (const json::Node &row : n.field(QStringLiteral("rows")).elements())
+        parseLetterRow(row, desc, c);
+    if (n.has(QStringLiteral("doubleClickOnly"))) {
+        c.doubleClickOnly = desc.controlRefs(n.field(QStringLiteral("doubleClickOnly")), kLabel);
+        for (const QString &name : std::as_const(c.doubleClickOnly)) {
+            if (!c.clickLetters.removeOne(name))
+                n.field(QStringLiteral("doubleClickOnly")).error(QStringLiteral("%1 is no clickable letter").arg(name));
+        }
+    }
+    const json::Node ex = n.optional(QStringLiteral("examples"));
+    if (!ex.isMissing()) {
+        ex.allowOnly({"checked", "reset", "refreshRestores"});
+        c.exampleChecked = ex.field(QStringLiteral("checked")).toColour();
+        if (ex.has(QStringLiteral("reset")))
+            c.exampleReset = ex.field(QStringLiteral("reset")).toColour();
+        c.refreshRestoresExamples = ex.optional(QStringLiteral("refreshRestores")).toBool(false);
+    }
+    if (n.has(QStringLiteral("legend")))
+        c.legend = desc.controlRef(n.field(QStringLiteral("legend")), {QStringLiteral("picture")});
+}
+
+void parseRefresh(const json::Node &n, const PageDescription &desc, MarkingConfig &c)
+{
+    for (const json::Node &step : n.elementsOrEmpty()) {
+        step.allowOnly({"controls", "fontColour", "colour", "opaque", "style"});
+        MarkingLook look;
+        look.controls = desc.controlRefs(step.field(QStringLiteral("controls")));
+        if (step.has(QStringLiteral("fontColour")))
+            look.fontColour = step.field(QStringLiteral("fontColour")).toColour();
+        if (step.has(QStringLiteral("colour")))
+            look.colour = step.field(QStringLiteral("colour")).toColour();
+        if (step.has(QStringLiteral("opaque")))
+            look.opaque = step.field(QStringLiteral("opaque")).toBool();
+        if (step.has(QStringLiteral("style"))) {
+            // Reuse the font reader for the style bits.
+            QJsonObject o{{QStringLiteral("style"), step.field(QStringLiteral("style")).value()}};
+            look.style = parseFont(json::Node(nullptr, o, step.path(), step.errors()), FontSpec{});
+        }
+        c.refresh.append(look);
+    }
+}
+
+} // namespace
+
+std::shared_ptr<const EngineConfig> parseMarkingConfig(const json::Node &block, const PageDescription &desc)
+{
+    block.allowOnly({"kind", "options", "pairs", "letters", "refresh", "behaviour"});
+    auto c = std::make_shared<MarkingConfig>();
+    int ways = 0;
+    for (const char *k : {"options", "pairs", "letters"})
+        ways += block.has(QString::fromLatin1(k)) ? 1 : 0;
+    if (ways != 1)
+        block.error(QStringLiteral("a marking block has exactly one of \"options\", \"pairs\", \"letters\""));
+    if (block.has(QStringLiteral("options"))) {
+        c->way = MarkingConfig::Way::Options;
+        parseOptions(block.field(QStringLiteral("options")), desc, *c);
+    } else if (block.has(QStringLiteral("pairs"))) {
+        c->way = MarkingConfig::Way::Pairs;
+        parsePairs(block.field(QStringLiteral("pairs")), desc, *c);
+    } else if (block.has(QStringLiteral("letters"))) {
+        c->way = MarkingConfig::Way::Letters;
+        parseLetters(block.field(QStringLiteral("letters")), desc, *c);
+    }
+    parseRefresh(block.optional(QStringLiteral("refresh")), desc, *c);
+    const json::Node b = block.optional(QStringLiteral("behaviour"));
+    if (!b.isMissing()) {
+        b.allowOnly({"answerColourOnClick", "hideUnansweredMark"});
+        if (b.has(QStringLiteral("answerColourOnClick")))
+            c->answerColourOnClick = b.field(QStringLiteral("answerColourOnClick")).toColour();
+        c->hideUnansweredMark = b.optional(QStringLiteral("hideUnansweredMark")).toBool(true);
+    }
+    return c;
+}
+
+} // namespace kazgram

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kazgram {
+
+// The pictures of the word marking pages: the portrait and the legends of the
+// letter marking pages, the three scenes above the sentences of page Z4.
+void registerMarkingDrawings();
+
+} // namespace kazgram

@@ -1,0 +1,305 @@
+#include "exercises/marking/markingengine.h"
+
+#include "app/colours.h"
+#include "exercises/frame/controls.h"
+#include "exercises/frame/exercisepage.h"
+
+namespace kazgram {
+
+namespace {
+
+bool styleIsEmpty(const QWidget *w)
+{
+    const QFont f = w->font();
+    return !f.bold() && !f.italic() && !f.underline() && !f.strikeOut();
+}
+
+bool styleIsUnderlineOnly(const QWidget *w)
+{
+    const QFont f = w->font();
+    return !f.bold() && !f.italic() && f.underline() && !f.strikeOut();
+}
+
+void clearStyle(QWidget *w)
+{
+    setFontStyle(w, false, false, false, false);
+}
+
+} // namespace
+
+MarkingEngine::MarkingEngine(ExercisePage &page, const MarkingConfig &config)
+    : PageEngine(page)
+    , m_config(config)
+{
+    switch (m_config.way) {
+    case MarkingConfig::Way::Options:
+        wireOptions();
+        break;
+    case MarkingConfig::Way::Pairs:
+        wirePairs();
+        break;
+    case MarkingConfig::Way::Letters:
+        wireLetters();
+        break;
+    }
+}
+
+TLabel *MarkingEngine::label(const QString &name) const
+{
+    return page().controlAs<TLabel>(name);
+}
+
+QFont MarkingEngine::normalFont(const QString &option) const
+{
+    QFont f = label(option)->font();
+    const ControlSpec *declared = page().description().control(option);
+    const FontSpec s = declared && declared->font ? *declared->font : FontSpec{};
+    f.setBold(s.bold);
+    f.setItalic(s.italic);
+    f.setUnderline(s.underline);
+    f.setStrikeOut(s.strikeOut);
+    return f;
+}
+
+// ---- options ----
+
+void MarkingEngine::wireOptions()
+{
+    for (const MarkingOptionItem &item : m_config.items) {
+        for (const MarkingOption &option : item.options) {
+            connect(label(option.label), &TLabel::clicked, this, [this, &item, &option] { chooseOption(item, option); });
+        }
+    }
+}
+
+void MarkingEngine::chooseOption(const MarkingOptionItem &item, const MarkingOption &option)
+{
+    TLabel *answer = label(item.answer);
+    answer->setCaption(option.writes.resolve(label(option.label)));
+    if (m_config.answerColourOnClick.isValid())
+        setFontColour(answer, m_config.answerColourOnClick);
+    for (const MarkingOption &o : item.options) {
+        QFont f = normalFont(o.label);
+        f.setStrikeOut(f.strikeOut() || &o == &option);
+        label(o.label)->setFont(f);
+    }
+}
+
+void MarkingEngine::clearOptionItem(const MarkingOptionItem &item)
+{
+    label(item.answer)->setCaption(QString());
+    for (const MarkingOption &o : item.options)
+        label(o.label)->setFont(normalFont(o.label));
+}
+
+bool MarkingEngine::checkOptions()
+{
+    for (const MarkingOptionItem &item : m_config.items)
+        ExercisePage::showMark(page().controlAs<PictureBox>(item.mark));
+    for (const MarkingOptionItem &item : m_config.items) {
+        PictureBox *mark = page().controlAs<PictureBox>(item.mark);
+        const QString answer = label(item.answer)->text();
+        if (!page().setMark(mark, answer == item.key.resolve()))
+            return false;
+        if (answer.isEmpty() && m_config.hideUnansweredMark)
+            ExercisePage::hideMark(mark);
+    }
+    return true;
+}
+
+// ---- pairs ----
+
+void MarkingEngine::wirePairs()
+{
+    for (const MarkingPair &pair : m_config.pairs) {
+        for (int side = 0; side < 2; ++side) {
+            connect(label(pair.labels.at(side)), &TLabel::clicked, this, [this, &pair, side] {
+                for (int k = 0; k < 2; ++k) {
+                    TLabel *l = label(pair.labels.at(k));
+                    setBackgroundColour(l, k == side ? colours::clYellow : colours::clWindow);
+                    setOpaque(l, true);
+                }
+            });
+        }
+    }
+}
+
+bool MarkingEngine::checkPairs()
+{
+    for (const MarkingPair &pair : m_config.pairs)
+        ExercisePage::showMark(page().controlAs<PictureBox>(pair.mark));
+    for (const MarkingPair &pair : m_config.pairs) {
+        PictureBox *mark = page().controlAs<PictureBox>(pair.mark);
+        if (!page().setMark(mark, backgroundColour(label(pair.labels.at(pair.fits))) == colours::clYellow))
+            return false;
+        if (backgroundColour(label(pair.labels.at(0))) == colours::clWindow
+            && backgroundColour(label(pair.labels.at(1))) == colours::clWindow)
+            ExercisePage::hideMark(mark);
+    }
+    return true;
+}
+
+// ---- letters ----
+
+void MarkingEngine::wireLetters()
+{
+    for (const MarkingLetterList &list : m_config.lists) {
+        if (!list.colourAtCreation.isValid())
+            continue;
+        for (const QString &name : list.labels)
+            setFontColour(label(name), list.colourAtCreation);
+    }
+    const bool colourWay = m_config.letterMark == MarkingConfig::LetterMark::Colour;
+    for (const QString &name : m_config.clickLetters) {
+        TLabel *l = label(name);
+        connect(l, &TLabel::clicked, this, [this, l] { markLetter(l, false); });
+        // The colour way marks with a double click too (after the click of its first press).
+        if (colourWay)
+            connect(l, &TLabel::doubleClicked, this, [this, l] { markLetter(l, true); });
+    }
+    for (const QString &name : m_config.doubleClickOnly) {
+        TLabel *l = label(name);
+        connect(l, &TLabel::doubleClicked, this, [this, l] { markLetter(l, false); });
+    }
+}
+
+void MarkingEngine::markLetter(TLabel *letter, bool doubleClick)
+{
+    if (m_config.letterMark == MarkingConfig::LetterMark::Colour) {
+        setFontColour(letter, doubleClick ? colours::clRed : colours::clBlue);
+        return;
+    }
+    if (styleIsEmpty(letter))
+        setFontStyle(letter, false, false, true, false);
+    else
+        clearStyle(letter);
+    setFontColour(letter, colours::clBlack);
+}
+
+void MarkingEngine::setLegendVisible(bool on)
+{
+    if (QWidget *legend = page().control(m_config.legend))
+        legend->setVisible(on);
+}
+
+void MarkingEngine::checkLetters()
+{
+    for (const QString &name : m_config.examples)
+        setFontColour(label(name), m_config.exampleChecked);
+    setLegendVisible(true);
+    for (const MarkingLetterList &list : m_config.lists) {
+        for (const QString &name : list.labels) {
+            TLabel *l = label(name);
+            if (m_config.letterMark == MarkingConfig::LetterMark::Underline) {
+                // Underlined letters turn green where they belong, red where not.
+                const bool marked = styleIsUnderlineOnly(l);
+                setFontColour(l, !marked ? colours::clBlack : list.expectMarked ? colours::clGreen : colours::clRed);
+                continue;
+            }
+            // A blue or red letter is right when its colour is its list's; other
+            // colours (unmarked, already judged) stay as they are.
+            const QColor c = fontColour(l);
+            if (c != colours::clBlue && c != colours::clRed)
+                continue;
+            if (c == list.expectColour) {
+                setFontColour(l, colours::clGreen);
+                clearStyle(l);
+            } else {
+                setFontColour(l, colours::clBlack);
+                setFontStyle(l, false, false, false, true);
+            }
+        }
+    }
+}
+
+// ---- operations ----
+
+bool MarkingEngine::check()
+{
+    switch (m_config.way) {
+    case MarkingConfig::Way::Options:
+        return checkOptions();
+    case MarkingConfig::Way::Pairs:
+        return checkPairs();
+    case MarkingConfig::Way::Letters:
+        checkLetters();
+        return true;
+    }
+    return true;
+}
+
+void MarkingEngine::reset()
+{
+    switch (m_config.way) {
+    case MarkingConfig::Way::Options:
+        for (const MarkingOptionItem &item : m_config.items) {
+            ExercisePage::hideMark(page().controlAs<PictureBox>(item.mark));
+            clearOptionItem(item);
+        }
+        break;
+    case MarkingConfig::Way::Pairs:
+        for (const MarkingPair &pair : m_config.pairs) {
+            ExercisePage::hideMark(page().controlAs<PictureBox>(pair.mark));
+            for (const QString &name : pair.labels)
+                setBackgroundColour(label(name), colours::clWindow);
+        }
+        break;
+    case MarkingConfig::Way::Letters: {
+        if (m_config.exampleReset.isValid()) {
+            for (const QString &name : m_config.examples)
+                setFontColour(label(name), m_config.exampleReset);
+        }
+        setLegendVisible(false);
+        const QColor colour = m_config.letterMark == MarkingConfig::LetterMark::Underline ? colours::clBlack
+                                                                                          : colours::clWindowText;
+        for (const QString &name : m_config.letterLabels()) {
+            setFontColour(label(name), colour);
+            clearStyle(label(name));
+        }
+        break;
+    }
+    }
+}
+
+void MarkingEngine::fifth()
+{
+    for (const MarkingOptionItem &item : m_config.items) {
+        if (label(item.answer)->text() == item.key.resolve())
+            continue;
+        ExercisePage::hideMark(page().controlAs<PictureBox>(item.mark));
+        clearOptionItem(item);
+    }
+}
+
+void MarkingEngine::refresh()
+{
+    if (m_config.way == MarkingConfig::Way::Letters) {
+        if (m_config.letterMark == MarkingConfig::LetterMark::Underline) {
+            for (const QString &name : m_config.letterLabels()) {
+                if (styleIsEmpty(label(name)))
+                    setFontColour(label(name), colours::clBlack);
+            }
+        }
+        if (m_config.refreshRestoresExamples) {
+            for (const QString &name : m_config.examples) {
+                const QColor stored = page().description().control(name)->fontColour;
+                setFontColour(label(name), stored.isValid() ? stored : colours::clWindowText);
+            }
+        }
+    }
+    for (const MarkingLook &look : m_config.refresh) {
+        for (const QString &name : look.controls) {
+            QWidget *w = page().control(name);
+            if (look.fontColour)
+                setFontColour(w, *look.fontColour);
+            if (look.colour)
+                setBackgroundColour(w, *look.colour);
+            if (look.opaque)
+                setOpaque(w, *look.opaque);
+            if (look.style)
+                setFontStyle(w, look.style->bold, look.style->italic, look.style->underline, look.style->strikeOut);
+        }
+    }
+}
+
+} // namespace kazgram

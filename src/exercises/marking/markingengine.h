@@ -1,0 +1,49 @@
+#pragma once
+
+#include "exercises/frame/pageengine.h"
+#include "exercises/marking/markingconfig.h"
+
+namespace kazgram {
+
+class TLabel;
+
+// Word marking: the learner answers by clicking labels. Three ways:
+// - options: an option label writes its text into the item's answer label and
+//   strikes itself out; the check shows a tick or cross per item;
+// - pairs: the clicked label of a pair turns yellow, its partner white;
+// - letters: every letter is a label, marked by underline or by colour, and
+//   the check colours the letters themselves.
+class MarkingEngine : public PageEngine
+{
+    Q_OBJECT
+public:
+    MarkingEngine(ExercisePage &page, const MarkingConfig &config);
+
+    bool check() override;
+    void reset() override;
+    void fifth() override;
+    void refresh() override;
+
+    // The engine's items and answer keys (the course audit answers from them).
+    const MarkingConfig &config() const { return m_config; }
+
+    // The font style an option shows when it is not the chosen one.
+    QFont normalFont(const QString &option) const;
+
+private:
+    void wireOptions();
+    void wirePairs();
+    void wireLetters();
+    void chooseOption(const MarkingOptionItem &item, const MarkingOption &option);
+    void clearOptionItem(const MarkingOptionItem &item);
+    void markLetter(TLabel *letter, bool doubleClick);
+    bool checkOptions();
+    bool checkPairs();
+    void checkLetters();
+    void setLegendVisible(bool on);
+    TLabel *label(const QString &name) const;
+
+    const MarkingConfig &m_config;
+};
+
+} // namespace kazgram
