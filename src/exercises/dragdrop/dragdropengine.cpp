@@ -289,11 +289,30 @@ void Engine::drop(QWidget *target, QWidget *source)
     }
 }
 
+QString Engine::dropText(const QWidget *tile) const
+{
+    if (m_config.rule == Rule::Fixed) {
+        // The text that belongs to the tile: its content string, or its design caption.
+        const auto it = m_config.writes.constFind(tile->objectName());
+        if (it != m_config.writes.constEnd())
+            return keyText(*it);
+        const ControlSpec *spec = page().spec(tile->objectName());
+        return spec ? spec->text : QString();
+    }
+    return boxText(tile);
+}
+
+bool Engine::consumesTiles() const
+{
+    return m_config.rule == Rule::UseUp || m_config.rule == Rule::List || m_config.rule == Rule::Move;
+}
+
 void Engine::dropOnBox(const Item &item, int index, QWidget *box, QWidget *tile)
 {
-    const QString caption = boxText(tile);
+    const QString caption = dropText(tile);
     switch (m_config.rule) {
     case Rule::Copy:
+    case Rule::Fixed:
     case Rule::List:
         setBoxText(box, caption);
         break;
@@ -302,11 +321,6 @@ void Engine::dropOnBox(const Item &item, int index, QWidget *box, QWidget *tile)
         box->resize(tile->width() + m_config.behaviour.extraWidth, box->height());
         layOut(item);
         break;
-    case Rule::Fixed: {
-        const auto it = m_config.writes.constFind(tile->objectName());
-        setBoxText(box, it == m_config.writes.constEnd() ? page().spec(tile->objectName())->text : keyText(*it));
-        break;
-    }
     case Rule::UseUp:
         setBoxText(box, caption);
         useUp(tile);
@@ -465,7 +479,7 @@ void Engine::reset()
                 w->setGeometry(start.geometry);
         }
     }
-    if (m_config.rule == Rule::UseUp || m_config.rule == Rule::List || m_config.rule == Rule::Move) {
+    if (consumesTiles()) {
         for (const QString &name : m_config.tiles) {
             QWidget *tile = p.control(name);
             const auto it = m_tileStart.constFind(name);

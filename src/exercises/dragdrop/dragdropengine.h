@@ -101,6 +101,14 @@ public:
     // The text of a box or list line, whatever its class.
     static QString boxText(const QWidget *box);
 
+    // The text a drop of `tile` writes into a box.
+    QString dropText(const QWidget *tile) const;
+    // A box's (or trailing control's) text and geometry after the reset.
+    QString startText(const QString &box) const { return m_boxStart.value(box).text; }
+    QRect startGeometry(const QString &box) const { return m_boxStart.value(box).geometry; }
+    // Whether the engine's drops use tiles up or take them away (use-up, list, move).
+    bool consumesTiles() const;
+
     // The drop of `source` on `target` (a box, list or the bank of this engine),
     // as the drag ends there.
     void drop(QWidget *target, QWidget *source);
