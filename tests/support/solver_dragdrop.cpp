@@ -41,10 +41,13 @@ Engine *dragEngine(PageEngine &engine)
     return e;
 }
 
-// The mouse rests on the sheet, so the background refresh feeds the tiles.
+// The mouse moves over the sheet, so the background refresh feeds the tiles
+// (twice: the pointer may already rest where the first move goes).
 void pointAtSheet(ExercisePage &page)
 {
-    QTest::mouseMove(page.background(), QPoint(page.background()->width() - 3, page.background()->height() - 3));
+    const QPoint corner(page.background()->width() - 3, page.background()->height() - 3);
+    QTest::mouseMove(page.background(), corner - QPoint(4, 4));
+    QTest::mouseMove(page.background(), corner);
 }
 
 bool usable(const QWidget *tile)
