@@ -94,6 +94,7 @@ private slots:
 
 private:
     ExercisePage *show(const QString &page);
+    void useIniWith(const QString &line, const QString &replacement);
     WordBox *box(const QString &name) { return m_page->controlAs<WordBox>(name); }
     TLabel *tile(const QString &name) { return m_page->controlAs<TLabel>(name); }
     PictureBox *mark(const QString &name) { return m_page->controlAs<PictureBox>(name); }
@@ -125,6 +126,18 @@ void DragDropTest::cleanup()
     m_page = nullptr;
     m_form.reset();
     QDir::setCurrent(m_oldCwd);
+}
+
+// A new window whose kaz.ini is the shipped one with one line changed.
+void DragDropTest::useIniWith(const QString &line, const QString &replacement)
+{
+    QTemporaryDir dir;
+    QFile ini(testsupport::shippedIni());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(ini.readAll());
+    QVERIFY(text.contains(line));
+    text.replace(line, replacement);
+    m_form = testsupport::makeForm(testsupport::writeIni(dir, text));
 }
 
 ExercisePage *DragDropTest::show(const QString &page)
@@ -396,12 +409,7 @@ void DragDropTest::boxesNeverKeepTheFocus()
 
 void DragDropTest::refreshRestoresLookAndFeedsCaptions()
 {
-    QTemporaryDir dir;
-    QFile ini(testsupport::shippedIni());
-    QVERIFY(ini.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(ini.readAll());
-    text.replace(QStringLiteral("Z11_3=компьютерлердің"), QStringLiteral("Z11_3=ноутбуктердің"));
-    m_form = testsupport::makeForm(testsupport::writeIni(dir, text));
+    useIniWith(QStringLiteral("Z11_3=компьютерлердің"), QStringLiteral("Z11_3=ноутбуктердің"));
     QVERIFY(show(QStringLiteral("Z11")));
     TLabel *t = tile(QStringLiteral("Label404"));
     QCOMPARE(t->text(), QStringLiteral("компьютерлердің"));
@@ -602,12 +610,7 @@ void DragDropTest::tileHintShowsWithItsHidePause()
 
 void DragDropTest::fedCaptionCountsForItsColumn()
 {
-    QTemporaryDir dir;
-    QFile ini(testsupport::shippedIni());
-    QVERIFY(ini.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(ini.readAll());
-    text.replace(QStringLiteral("Z1_3=қала"), QStringLiteral("Z1_3=қалашық"));
-    m_form = testsupport::makeForm(testsupport::writeIni(dir, text));
+    useIniWith(QStringLiteral("Z1_3=қала\n"), QStringLiteral("Z1_3=қалашық\n"));
     QVERIFY(show(QStringLiteral("Z1")));
     pointAtSheet();
     QCOMPARE(tile(QStringLiteral("Label2"))->text(), QStringLiteral("қалашық"));
