@@ -160,10 +160,10 @@ void verifyStart(ExercisePage &page, PageEngine &engine)
     }
     if (e->consumesTiles()) {
         for (const QString &name : e->config().tiles) {
-            const ControlSpec *spec = page.spec(name);
-            QCOMPARE(page.control(name)->isEnabled(), spec->enabled);
-            QCOMPARE(page.control(name)->isVisibleTo(page.widget()), spec->visible);
-            QCOMPARE(page.control(name)->font().strikeOut(), spec->font && spec->font->strikeOut);
+            const ControlSpec *design = page.description().control(name);
+            QCOMPARE(page.control(name)->isEnabled(), design->enabled);
+            QCOMPARE(page.control(name)->isVisibleTo(page.widget()), design->visible);
+            QCOMPARE(page.control(name)->font().strikeOut(), design->font && design->font->strikeOut);
         }
     }
 }

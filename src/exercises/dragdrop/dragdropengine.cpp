@@ -193,9 +193,9 @@ Engine::Engine(ExercisePage &page, const Config &config)
         QWidget *tile = page.control(name);
         if (!tile)
             continue;
-        const ControlSpec *spec = page.spec(name);
-        m_tileStart.insert(name, TileStart{tile->isEnabled(), spec ? spec->visible : true, tile->font(),
-                                           spec && spec->hint});
+        const ControlSpec *design = page.description().control(name);
+        m_tileStart.insert(name, TileStart{tile->isEnabled(), design ? design->visible : true, tile->font(),
+                                           design && design->hint});
         drags.addSource(tile);
         if (m_config.tileHintHidePause > 0) {
             const int hidePause = m_config.tileHintHidePause;
@@ -207,7 +207,7 @@ Engine::Engine(ExercisePage &page, const Config &config)
                     h.setHintPause(10);
                     h.setFormHint(cs(QStringLiteral("in7")));
                 },
-                spec && spec->hint);
+                design && design->hint);
         }
     }
 
@@ -296,8 +296,8 @@ QString Engine::dropText(const QWidget *tile) const
         const auto it = m_config.writes.constFind(tile->objectName());
         if (it != m_config.writes.constEnd())
             return keyText(*it);
-        const ControlSpec *spec = page().spec(tile->objectName());
-        return spec ? spec->text : QString();
+        const ControlSpec *design = page().description().control(tile->objectName());
+        return design ? design->text : QString();
     }
     return boxText(tile);
 }
