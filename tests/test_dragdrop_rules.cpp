@@ -9,6 +9,7 @@
 #include "exercises/frame/exercisepages.h"
 #include "exercises/frame/pagebackground.h"
 #include "support/probeengine.h"
+#include "support/solvers.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ private slots:
     void bankAndBoxesRefuseWhatTheyDoNotTake_data();
     void bankAndBoxesRefuseWhatTheyDoNotTake();
     void slotDropPushesTheSentenceOn();
+    void solverAnswersEveryRule();
     void brokenEngineBlocks_data();
     void brokenEngineBlocks();
 
@@ -235,6 +237,32 @@ void DragDropRulesTest::slotDropPushesTheSentenceOn()
     QCOMPARE(c("Label10")->geometry(), QRect(67, 480, 158, 28));
     QCOMPARE(c("Label11")->geometry(), QRect(236, 480, 138, 28));
     QCOMPARE(text("Label11"), QStringLiteral("шөп жей ғой!"));
+}
+
+// The course audit's solver is generic: it answers every rule of the fixture
+// right and wrong, and finds the start state after each reset.
+void DragDropRulesTest::solverAnswersEveryRule()
+{
+    testsupport::registerDragDropSolver();
+    const testsupport::Solver *solver = testsupport::solverFor(QStringLiteral("dragdrop"));
+    QVERIFY(solver);
+    QCOMPARE(m_page->engines().size(), 5);
+    for (const bool correct : {true, false}) {
+        for (PageEngine *engine : m_page->engines())
+            solver->answer(*m_page, *engine, correct);
+        click(CommandButton::Role::Check);
+        for (PageEngine *engine : m_page->engines()) {
+            solver->verifyJudged(*m_page, *engine, correct);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        click(CommandButton::Role::Reset);
+        for (PageEngine *engine : m_page->engines()) {
+            solver->verifyStart(*m_page, *engine);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
 }
 
 void DragDropRulesTest::brokenEngineBlocks_data()
