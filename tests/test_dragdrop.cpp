@@ -89,6 +89,7 @@ private slots:
     void lineMarks_data();
     void lineMarks();
     void listResetMakesTilesUsableAgain();
+    void missingCrossPictureStopsTheCheck();
     void tileHintShowsWithItsHidePause();
     void fedCaptionCountsForItsColumn();
 
@@ -588,6 +589,29 @@ void DragDropTest::listResetMakesTilesUsableAgain()
     // Usable again: the word goes into the right column now.
     dragTo(tile(QStringLiteral("Label2")), list(QStringLiteral("ListBox1")));
     QCOMPARE(list(QStringLiteral("ListBox1"))->count(), 1);
+}
+
+void DragDropTest::missingCrossPictureStopsTheCheck()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QDir(testsupport::runDir()).filePath(ExercisePage::tickFile()),
+                        dir.filePath(ExercisePage::tickFile())));
+    QDir::setCurrent(dir.path()); // no krestik.bmp here
+    QVERIFY(show(QStringLiteral("Z1")));
+    for (const char *name : {"Label2", "Label34", "Label3"})
+        dragTo(tile(QString::fromLatin1(name)), list(QStringLiteral("ListBox1")));
+    testsupport::MessageBoxCatcher boxes;
+    click(CommandButton::Role::Check);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(boxes.texts().constFirst().contains(ExercisePage::crossFile()));
+    QCOMPARE(mark(QStringLiteral("Image816"))->pictureFile(), ExercisePage::tickFile());
+    // The check stopped at line 2: the later marks stay shown with their stored picture.
+    for (const char *name : {"Image817", "Image818", "Image829", "Image830", "Image843"}) {
+        QVERIFY(mark(QString::fromLatin1(name))->isVisible());
+        QCOMPARE(mark(QString::fromLatin1(name))->pictureFile(), QString());
+    }
+    click(CommandButton::Role::Reset);
+    QVERIFY(mark(QStringLiteral("Image817"))->isHidden());
 }
 
 void DragDropTest::tileHintShowsWithItsHidePause()
