@@ -187,7 +187,7 @@ Engine::Engine(ExercisePage &page, const Config &config)
     , m_config(config)
 {
     DragController &drags = DragController::instance();
-    const auto isLabel = [](QWidget *source) { return qobject_cast<QLabel *>(source) != nullptr; };
+    const auto isLabel = [](QWidget *source) { return qobject_cast<TLabel *>(source) != nullptr; };
 
     for (const QString &name : m_config.tiles) {
         QWidget *tile = page.control(name);
@@ -237,7 +237,7 @@ Engine::Engine(ExercisePage &page, const Config &config)
     }
 
     if (QWidget *bank = page.control(m_config.bank)) {
-        const auto isBox = [](QWidget *source) { return qobject_cast<QLineEdit *>(source) != nullptr; };
+        const auto isBox = [](QWidget *source) { return qobject_cast<WordBox *>(source) != nullptr; };
         drags.addTarget(bank, isBox, [this, bank](QWidget *source) { drop(bank, source); });
     }
 }
