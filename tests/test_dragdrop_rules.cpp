@@ -152,6 +152,7 @@ void DragDropRulesTest::useUpDropDisablesAndStrikesOut()
         QVERIFY(!c(t)->font().strikeOut());
     }
     QCOMPARE(text("Edit6"), QStringLiteral("....."));
+    QVERIFY(c("ComboBox1")->isHidden());
     // The refresh restores the tile look.
     setFontColour(c("Label5"), colours::clRed);
     QTest::mouseMove(m_page->background(), QPoint(780, 540));

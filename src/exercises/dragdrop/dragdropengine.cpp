@@ -466,6 +466,12 @@ void Engine::reset()
             list->clear();
         if (!item.resettable)
             continue;
+        // Controls a drop revealed go back to their design visibility.
+        for (const QString &name : item.reveal) {
+            const ControlSpec *design = p.description().control(name);
+            if (QWidget *w = p.control(name); w && design)
+                w->setVisible(design->visible);
+        }
         QStringList geometryControls = item.boxes;
         geometryControls += item.trail;
         for (const QString &name : std::as_const(geometryControls)) {
