@@ -1,9 +1,178 @@
+// The course audit's solver for drag-and-drop pages: it drags the tile of
+// each key onto its box or list with real mouse presses, moves and releases,
+// then a wrong arrangement, and checks marks and start state.
+#include "exercises/dragdrop/dragdropengine.h"
+#include "exercises/frame/pagebackground.h"
 #include "support/solvers.h"
+
+#include <QApplication>
+#include <QSet>
+#include <QTest>
+
+using namespace kazgram;
+using kazgram::dragdrop::Engine;
+using kazgram::dragdrop::Item;
 
 namespace testsupport {
 
+// Drags `source` onto `target` as a learner does: left press on the source,
+// a move past the drag distance, a move to `at` in the target (its centre by
+// default) and the release there. The source holds the mouse grab, so every
+// event goes to it.
+void dragTo(QWidget *source, QWidget *target, QPoint at = QPoint(-1, -1))
+{
+    const QPoint start = source->rect().center();
+    if (at == QPoint(-1, -1))
+        at = target->rect().center();
+    const QPoint end = source->mapFromGlobal(target->mapToGlobal(at));
+    QTest::mousePress(source, Qt::LeftButton, {}, start);
+    QTest::mouseMove(source, start + QPoint(QApplication::startDragDistance() + 2, 0));
+    QTest::mouseMove(source, end);
+    QTest::mouseRelease(source, Qt::LeftButton, {}, end);
+}
+
+namespace {
+
+Engine *dragEngine(PageEngine &engine)
+{
+    auto *e = qobject_cast<Engine *>(&engine);
+    if (!e)
+        QTest::qFail("not a drag-and-drop engine", __FILE__, __LINE__);
+    return e;
+}
+
+// The mouse moves over the sheet, so the background refresh feeds the tiles
+// (twice: the pointer may already rest where the first move goes).
+void pointAtSheet(ExercisePage &page)
+{
+    const QPoint corner(page.background()->width() - 3, page.background()->height() - 3);
+    QTest::mouseMove(page.background(), corner - QPoint(4, 4));
+    QTest::mouseMove(page.background(), corner);
+}
+
+bool usable(const QWidget *tile)
+{
+    return tile && tile->isEnabled() && tile->isVisible();
+}
+
+void answerLists(ExercisePage &page, Engine &e, bool correct)
+{
+    const QList<Item> &items = e.config().items;
+    for (int i = 0; i < items.size(); ++i) {
+        const Item &item = items.at(i);
+        QWidget *list = page.control(correct ? item.list : items.at((i + 1) % items.size()).list);
+        for (const auto &key : item.keys) {
+            const QString word = e.keyText(key);
+            for (const QString &name : item.accepts) {
+                QWidget *tile = page.control(name);
+                if (usable(tile) && e.dropText(tile) == word) {
+                    dragTo(tile, list);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void answerBoxes(ExercisePage &page, Engine &e, bool correct)
+{
+    QSet<QString> used;
+    for (const Item &item : e.config().items) {
+        if (!item.judged)
+            continue;
+        for (int k = 0; k < item.boxes.size(); ++k) {
+            const QString key = e.keyText(item.keys.at(k));
+            const int n = int(item.accepts.size());
+            for (int step = 0; step < n; ++step) {
+                // Right: the first tile that writes the key. Wrong: a tile of the
+                // group that writes something else, tried from the next one on.
+                const QString name = item.accepts.at(correct ? step : (k + 1 + step) % n);
+                QWidget *tile = page.control(name);
+                if (!usable(tile) || (e.consumesTiles() && used.contains(name)) || (e.dropText(tile) == key) != correct)
+                    continue;
+                dragTo(tile, page.control(item.boxes.at(k)));
+                used.insert(name);
+                break;
+            }
+        }
+    }
+}
+
+void answer(ExercisePage &page, PageEngine &engine, bool correct)
+{
+    Engine *e = dragEngine(engine);
+    if (!e)
+        return;
+    pointAtSheet(page);
+    if (e->config().rule == dragdrop::Rule::List)
+        answerLists(page, *e, correct);
+    else
+        answerBoxes(page, *e, correct);
+}
+
+void verifyJudged(ExercisePage &page, PageEngine &engine, bool correct)
+{
+    Engine *e = dragEngine(engine);
+    if (!e)
+        return;
+    const QString expected = correct ? ExercisePage::tickFile() : ExercisePage::crossFile();
+    for (const Item &item : e->config().items) {
+        if (!item.list.isEmpty()) {
+            auto *list = page.controlAs<ListBox>(item.list);
+            QCOMPARE(list->count(), int(item.keys.size()));
+            for (int line = 0; line < item.marks.size(); ++line) {
+                auto *mark = page.controlAs<PictureBox>(item.marks.at(line));
+                QCOMPARE(mark->isVisible(), line < list->count());
+                if (line < list->count())
+                    QCOMPARE(mark->pictureFile(), expected);
+            }
+            continue;
+        }
+        if (!item.judged)
+            continue;
+        auto *mark = page.controlAs<PictureBox>(item.mark);
+        QVERIFY2(mark->isVisible(), qPrintable(item.mark));
+        QCOMPARE(mark->pictureFile(), expected);
+    }
+}
+
+void verifyStart(ExercisePage &page, PageEngine &engine)
+{
+    Engine *e = dragEngine(engine);
+    if (!e)
+        return;
+    for (const Item &item : e->config().items) {
+        if (!item.list.isEmpty()) {
+            QCOMPARE(page.controlAs<ListBox>(item.list)->count(), 0);
+            for (const QString &m : item.marks)
+                QVERIFY2(page.control(m)->isHidden(), qPrintable(m));
+            continue;
+        }
+        if (!item.mark.isEmpty())
+            QVERIFY2(page.control(item.mark)->isHidden(), qPrintable(item.mark));
+        if (!item.resettable)
+            continue;
+        for (const QString &box : item.boxes) {
+            QCOMPARE(Engine::boxText(page.control(box)), e->startText(box));
+            if (e->config().rule == dragdrop::Rule::Reflow)
+                QCOMPARE(page.control(box)->geometry(), e->startGeometry(box));
+        }
+    }
+    if (e->consumesTiles()) {
+        for (const QString &name : e->config().tiles) {
+            const ControlSpec *design = page.description().control(name);
+            QCOMPARE(page.control(name)->isEnabled(), design->enabled);
+            QCOMPARE(page.control(name)->isVisibleTo(page.widget()), design->visible);
+            QCOMPARE(page.control(name)->font().strikeOut(), design->font && design->font->strikeOut);
+        }
+    }
+}
+
+} // namespace
+
 void registerDragDropSolver()
 {
+    registerSolver(QStringLiteral("dragdrop"), Solver{answer, verifyJudged, verifyStart});
 }
 
 } // namespace testsupport

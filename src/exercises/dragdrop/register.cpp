@@ -1,9 +1,13 @@
+#include "exercises/dragdrop/dragdropengine.h"
+#include "exercises/dragdrop/drawings.h"
 #include "exercises/kinds.h"
 
 namespace kazgram {
 
 void registerDragDropKind()
 {
+    dragdrop::registerKind();
+    dragdrop::registerDrawings();
 }
 
 } // namespace kazgram

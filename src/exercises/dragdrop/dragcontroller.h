@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace kazgram {
+
+// Drags of word tiles (and, on word-bank pages, of answer boxes) inside the
+// one main window.
+//
+// The drag runs inside the window itself rather than through the platform's
+// drag and drop: a left-button press on a source arms it; once the pointer,
+// with the button held, has moved the system drag distance
+// (QApplication::startDragDistance()) the drag is active. While it is active
+// the control under the pointer is looked up with the window's childAt(), the
+// pointer shows the drag cursor over a control that accepts the source and the
+// no-drop cursor elsewhere (an override cursor, restored at the end); the
+// release drops the source on the accepting control under the pointer, Escape
+// cancels. Nothing changes on the page before the drop.
+//
+// The moves and the release are followed wherever they are delivered (to the
+// source, which holds the implicit mouse grab, or to the control under the
+// pointer) by their global position.
+class DragController : public QObject
+{
+    Q_OBJECT
+public:
+    using Accepts = std::function<bool(QWidget *source)>;
+    using Drop = std::function<void(QWidget *source)>;
+
+    static DragController &instance();
+
+    // A control that starts drags of itself.
+    void addSource(QWidget *source);
+    // A control that takes drops: `accepts` decides the cursor, `drop` applies
+    // the drop rule. A control registered twice keeps the last registration.
+    void addTarget(QWidget *target, Accepts accepts, Drop drop);
+
+    // State of the drag, for what the learner sees and for tests.
+    bool isDragging() const { return m_state == State::Dragging; }
+    QWidget *source() const { return m_source; }
+    // The cursor the pointer shows: the override cursor while a drag runs,
+    // Qt::ArrowCursor otherwise.
+    Qt::CursorShape cursorShape() const;
+    // The control under a global position that takes drops, or nullptr.
+    QWidget *targetAt(const QPoint &globalPos) const;
+    // Whether `target` accepts `source`.
+    bool accepts(QWidget *target, QWidget *source) const;
+
+    static constexpr Qt::CursorShape kAcceptCursor = Qt::DragMoveCursor;
+    static constexpr Qt::CursorShape kRefuseCursor = Qt::ForbiddenCursor;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class State { Idle, Armed, Dragging, Cancelled };
+    struct Target
+    {
+        Accepts accepts;
+        Drop drop;
+    };
+
+    explicit DragController(QObject *parent);
+    void arm(QWidget *source, const QPoint &globalPos);
+    void follow(const QPoint &globalPos);
+    void finish(const QPoint &globalPos);
+    void cancel();
+    void stop();
+
+    QHash<const QWidget *, Target> m_targets;
+    State m_state = State::Idle;
+    QPointer<QWidget> m_source;
+    QPoint m_pressAt;
+    bool m_cursorSet = false;
+};
+
+} // namespace kazgram
