@@ -31,7 +31,7 @@ QColor vowelColour(QChar c)
 void paintSentence(QPainter &p, const QRectF &r, const QString &text)
 {
     QFont plain(QStringLiteral("Times New Roman"));
-    plain.setPixelSize(int(r.height() * 0.72));
+    plain.setPixelSize(int(r.height() * 0.6));
     plain.setItalic(true);
     QFont strong = plain;
     strong.setBold(true);
@@ -63,9 +63,9 @@ void registerDrawings()
         {"z2-sentence-1", QStringLiteral("Теңізде кеме жүзіп жүр.")},
         {"z2-sentence-2", QStringLiteral("Алма – дәмді жеміс.")},
         {"z2-sentence-3", QStringLiteral("Оқушы сабақ оқып отыр.")},
-        {"z2-sentence-4", QStringLiteral("Бөлмеде үлкен өсімдік бар.")},
+        {"z2-sentence-4", QStringLiteral("Бөлмеде өсімдік бар.")},
         {"z2-sentence-5", QStringLiteral("Үйрек көлде жүзеді.")},
-        {"z2-sentence-6", QStringLiteral("Жылқы далада жайылып жүр.")},
+        {"z2-sentence-6", QStringLiteral("Жылқы шөп жеп тұр.")},
     };
     for (const auto &[name, text] : sentences) {
         const QString t = text;

@@ -101,16 +101,19 @@ bool DropdownEngine::holdsKey(const Item &item) const
     return true;
 }
 
-// Whether the item gets a mark, and which. By key: any text but the key is
-// wrong. By values: only a text one of the item's drop-downs can write is
+// Whether the item gets a mark, and which. An empty item gets none (even
+// where its key reads empty). By key: any text but the key is wrong. By values: only a text one of the item's drop-downs can write is
 // wrong; any other text gets no mark.
 bool DropdownEngine::judged(const Item &item, bool *correct) const
 {
+    *correct = false;
+    if (allEmpty(item))
+        return false;
     *correct = holdsKey(item);
     if (*correct)
         return true;
     if (m_config.behaviour.judge == QLatin1String("key"))
-        return !allEmpty(item);
+        return true;
     for (const Gap &g : item.gaps) {
         const TLabel *l = label(g.label);
         if (!l || l->text().isEmpty())
