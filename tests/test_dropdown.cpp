@@ -75,6 +75,8 @@ private slots:
     void fifthButtonVariants();
     void resetSeparators_data();
     void resetSeparators();
+    void dependentDropDown_data();
+    void dependentDropDown();
     void refreshPaintsAndRelists();
     void brokenDescriptions_data();
     void brokenDescriptions();
@@ -592,6 +594,40 @@ void DropdownTest::resetSeparators()
     QCOMPARE(box(p, QStringLiteral("ComboBox203"))->currentIndex(), -1);
     clickFifth(p);
     QVERIFY(sep->isVisible());
+}
+
+void DropdownTest::dependentDropDown_data()
+{
+    QTest::addColumn<QJsonObject>("behaviour");
+    QTest::addColumn<bool>("lockedAfterReset");
+    QTest::newRow("reset shows all") << QJsonObject{} << false;
+    QTest::newRow("reset to the design state")
+        << QJsonObject{{QStringLiteral("resetDropDowns"), QStringLiteral("design")}} << true;
+}
+
+void DropdownTest::dependentDropDown()
+{
+    QFETCH(QJsonObject, behaviour);
+    QFETCH(bool, lockedAfterReset);
+    ExercisePage *p = showFixture(behaviour);
+    QVERIFY(p);
+    QComboBox *sentence = box(p, QStringLiteral("ComboBox209"));
+    QComboBox *type = box(p, QStringLiteral("ComboBox210"));
+    QVERIFY(!type->isEnabled());
+    // A click on the locked drop-down opens nothing.
+    QTest::mouseClick(type->window()->windowHandle(), Qt::LeftButton, {},
+                      type->mapTo(type->window(), testsupport::listButtonPoint(type)));
+    QVERIFY(!type->view()->isVisible());
+    chooseByMouse(sentence, 1);
+    QVERIFY(type->isEnabled());
+    chooseByMouse(type, 0);
+    clickCheck(p);
+    QCOMPARE(markOf(p, QStringLiteral("Image449")), kCross);
+    QCOMPARE(markOf(p, QStringLiteral("Image451")), kTick);
+    clickReset(p);
+    QVERIFY(type->isVisible());
+    QCOMPARE(type->isEnabled(), !lockedAfterReset);
+    QCOMPARE(type->currentIndex(), -1);
 }
 
 void DropdownTest::refreshPaintsAndRelists()

@@ -117,19 +117,8 @@ QList<Choice> choicesFor(const DropdownEngine &engine, const Gap &gap, bool corr
 void answer(ExercisePage &page, PageEngine &pageEngine, bool correct)
 {
     auto &engine = static_cast<DropdownEngine &>(pageEngine);
-    for (const dropdown::Item &item : engine.config().items) {
-        for (const Gap &gap : item.gaps) {
-            const QList<Choice> choices = choicesFor(engine, gap, correct);
-            QVERIFY2(!choices.isEmpty(), qPrintable(QStringLiteral("%1: no entries give %2 answer")
-                                                        .arg(gap.label, correct ? QStringLiteral("the right")
-                                                                                : QStringLiteral("a wrong"))));
-            for (const Choice &c : choices) {
-                chooseByKeyboard(page.controlAs<QComboBox>(c.first), c.second);
-                if (QTest::currentTestFailed())
-                    return;
-            }
-        }
-    }
+    for (int i = 0; i < engine.config().items.size() && !QTest::currentTestFailed(); ++i)
+        answerItem(page, engine, i, correct);
 }
 
 void verifyJudged(ExercisePage &page, PageEngine &pageEngine, bool correct)
@@ -152,7 +141,7 @@ void verifyStart(ExercisePage &page, PageEngine &pageEngine)
             QCOMPARE(page.controlAs<TLabel>(gap.label)->text(), QString());
             for (const QString &combo : gap.combos()) {
                 const auto *box = page.controlAs<QComboBox>(combo);
-                const bool visible = b.resetDropDowns == QLatin1String("all") || page.spec(combo)->visible;
+                const bool visible = b.resetDropDowns == QLatin1String("all") || page.description().control(combo)->visible;
                 QVERIFY2(box->isVisible() == visible, qPrintable(combo));
                 if (!b.resetKeepsIndex)
                     QCOMPARE(box->currentIndex(), -1);
@@ -164,6 +153,21 @@ void verifyStart(ExercisePage &page, PageEngine &pageEngine)
 }
 
 } // namespace
+
+void answerItem(ExercisePage &page, DropdownEngine &engine, int index, bool correct)
+{
+    for (const Gap &gap : engine.config().items.at(index).gaps) {
+        const QList<Choice> choices = choicesFor(engine, gap, correct);
+        QVERIFY2(!choices.isEmpty(), qPrintable(QStringLiteral("%1: no entries give %2 answer")
+                                                    .arg(gap.label, correct ? QStringLiteral("the right")
+                                                                            : QStringLiteral("a wrong"))));
+        for (const Choice &c : choices) {
+            chooseByKeyboard(page.controlAs<QComboBox>(c.first), c.second);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
 
 void registerDropdownSolver()
 {

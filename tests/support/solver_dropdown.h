@@ -5,6 +5,10 @@
 
 class QComboBox;
 
+namespace kazgram {
+class ExercisePage;
+}
+
 namespace kazgram::dropdown {
 class DropdownEngine;
 struct Gap;
@@ -20,5 +24,7 @@ void chooseByMouse(QComboBox *box, int index);
 void chooseByKeyboard(QComboBox *box, int index);
 // The point of the list button, in the drop-down's own coordinates.
 QPoint listButtonPoint(const QComboBox *box);
+// Answers item `index` of the engine right or wrong through its drop-downs.
+void answerItem(kazgram::ExercisePage &page, kazgram::dropdown::DropdownEngine &engine, int index, bool correct);
 
 } // namespace testsupport

@@ -152,7 +152,7 @@ private:
                 combosNode.error(QStringLiteral("drop-down \"%1\" already has a list").arg(combo));
                 continue;
             }
-            if (const ControlSpec *spec = m_desc.control(combo); spec && !spec->items.isEmpty())
+            if (const ControlSpec *declared = m_desc.control(combo); declared && !declared->items.isEmpty())
                 combosNode.error(QStringLiteral("drop-down \"%1\" lists \"items\" of its own; its entries belong "
                                                 "in this list")
                                      .arg(combo));

@@ -166,9 +166,9 @@ void DropdownEngine::openGap(const Gap &gap, bool keepIndex, bool byReset)
         ChoiceBox *b = box(combo);
         showDropDown(b, keepIndex);
         if (b && toDesign) {
-            const ControlSpec *spec = page().spec(combo);
-            b->setVisible(spec && spec->visible);
-            b->setEnabled(spec && spec->enabled);
+            const ControlSpec *declared = page().description().control(combo);
+            b->setVisible(declared && declared->visible);
+            b->setEnabled(declared && declared->enabled);
         }
     }
     if (!gap.separator.isEmpty() && (!byReset || m_config.behaviour.resetShowsSeparators)) {
