@@ -71,6 +71,8 @@ private slots:
     void chainedSecondPartOpensOnFirstChoice();
     void blankAndValuelessEntries();
     void placeholderIsJudgedAndClearedForGood();
+    void judgeByKeyOrByValues_data();
+    void judgeByKeyOrByValues();
     void fifthButtonVariants_data();
     void fifthButtonVariants();
     void resetSeparators_data();
@@ -83,8 +85,8 @@ private slots:
 
 private:
     ExercisePage *showPage(const QString &name);
-    ExercisePage *showFixture(const QJsonObject &behaviour = {});
-    QByteArray fixtureText(const QJsonObject &behaviour) const;
+    ExercisePage *showFixture(const QJsonObject &behaviour = {}, const QPair<QString, QString> &edit = {});
+    QByteArray fixtureText(const QJsonObject &behaviour, const QPair<QString, QString> &edit = {}) const;
     void clickCheck(ExercisePage *p) { QTest::mouseClick(p->button(CommandButton::Role::Check), Qt::LeftButton); }
     void clickReset(ExercisePage *p) { QTest::mouseClick(p->button(CommandButton::Role::Reset), Qt::LeftButton); }
     void clickFifth(ExercisePage *p) { QTest::mouseClick(p->button(CommandButton::Role::Fifth), Qt::LeftButton); }
@@ -122,12 +124,19 @@ ExercisePage *DropdownTest::showPage(const QString &name)
     return m_form->exercisePages()->page(name);
 }
 
-QByteArray DropdownTest::fixtureText(const QJsonObject &behaviour) const
+// The fixture, with its behaviour flags replaced and one text edited.
+QByteArray DropdownTest::fixtureText(const QJsonObject &behaviour, const QPair<QString, QString> &edit) const
 {
     QFile f(QStringLiteral(KAZGRAM_TEST_DATA_DIR "/dropdown_variants.json"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
+    QString text = QString::fromUtf8(f.readAll());
+    if (!edit.first.isEmpty()) {
+        if (!text.contains(edit.first))
+            return {};
+        text.replace(text.indexOf(edit.first), edit.first.size(), edit.second);
+    }
+    QJsonObject root = QJsonDocument::fromJson(text.toUtf8()).object();
     if (!behaviour.isEmpty()) {
         QJsonArray engines = root.value(QStringLiteral("engines")).toArray();
         QJsonObject engine = engines.at(0).toObject();
@@ -138,10 +147,10 @@ QByteArray DropdownTest::fixtureText(const QJsonObject &behaviour) const
     return QJsonDocument(root).toJson();
 }
 
-ExercisePage *DropdownTest::showFixture(const QJsonObject &behaviour)
+ExercisePage *DropdownTest::showFixture(const QJsonObject &behaviour, const QPair<QString, QString> &edit)
 {
     QStringList errors;
-    auto desc = loadPageDescription(QStringLiteral("dropdown_variants.json"), fixtureText(behaviour), &errors);
+    auto desc = loadPageDescription(QStringLiteral("dropdown_variants.json"), fixtureText(behaviour, edit), &errors);
     if (!desc) {
         qWarning("%s", qPrintable(errors.join(u'\n')));
         return nullptr;
@@ -525,6 +534,33 @@ void DropdownTest::placeholderIsJudgedAndClearedForGood()
     QCOMPARE(textOf(p, QStringLiteral("Label909")), QStringLiteral("мады")); // the worked example is never touched
 }
 
+void DropdownTest::judgeByKeyOrByValues_data()
+{
+    QTest::addColumn<QString>("judge");
+    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("key: the key") << "key" << "нан" << kTick;
+    QTest::newRow("key: another value") << "key" << "дан" << kCross;
+    QTest::newRow("key: any other text") << "key" << "мас" << kCross;
+    QTest::newRow("values: the key") << "values" << "нан" << kTick;
+    QTest::newRow("values: another value") << "values" << "дан" << kCross;
+    QTest::newRow("values: any other text") << "values" << "мас" << QString();
+}
+
+void DropdownTest::judgeByKeyOrByValues()
+{
+    QFETCH(QString, judge);
+    QFETCH(QString, placeholder);
+    QFETCH(QString, picture);
+    ExercisePage *p = showFixture(QJsonObject{{QStringLiteral("judge"), judge}},
+                                  {QStringLiteral("\"top\": 540, \"size\": [90, 28], \"text\": \"нан\""),
+                                   QStringLiteral("\"top\": 540, \"size\": [90, 28], \"text\": \"%1\"").arg(placeholder)});
+    QVERIFY(p);
+    QCOMPARE(textOf(p, QStringLiteral("Label917")), placeholder);
+    clickCheck(p);
+    QCOMPARE(markOf(p, QStringLiteral("Image450")), picture);
+}
+
 void DropdownTest::fifthButtonVariants_data()
 {
     QTest::addColumn<QJsonObject>("behaviour");
@@ -624,6 +660,19 @@ void DropdownTest::dependentDropDown()
     clickCheck(p);
     QCOMPARE(markOf(p, QStringLiteral("Image449")), kCross);
     QCOMPARE(markOf(p, QStringLiteral("Image451")), kTick);
+    // The fifth button re-opens the wrong sentence and takes the (right)
+    // answer of the drop-down it had opened, which keeps its entry.
+    clickFifth(p);
+    QVERIFY(sentence->isVisible());
+    QCOMPARE(sentence->currentIndex(), -1);
+    QCOMPARE(textOf(p, QStringLiteral("Label919")), QString());
+    QCOMPARE(markOf(p, QStringLiteral("Image451")), QString());
+    QVERIFY(type->isVisible());
+    QVERIFY(!type->isEnabled());
+    QCOMPARE(type->currentIndex(), 0);
+    chooseByMouse(sentence, 0);
+    QVERIFY(type->isEnabled());
+
     clickReset(p);
     QVERIFY(type->isVisible());
     QCOMPARE(type->isEnabled(), !lockedAfterReset);
@@ -677,13 +726,10 @@ void DropdownTest::brokenDescriptions()
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(QString, message);
-    QFile f(QStringLiteral(KAZGRAM_TEST_DATA_DIR "/dropdown_variants.json"));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(f.readAll());
-    QVERIFY2(text.contains(from), qPrintable(from));
-    text.replace(text.indexOf(from), from.size(), to);
+    const QByteArray text = fixtureText({}, {from, to});
+    QVERIFY2(!text.isEmpty(), qPrintable(from));
     QStringList errors;
-    auto desc = loadPageDescription(QStringLiteral("dropdown_variants.json"), text.toUtf8(), &errors);
+    auto desc = loadPageDescription(QStringLiteral("dropdown_variants.json"), text, &errors);
     QVERIFY(!desc);
     QVERIFY2(errors.join(u'\n').contains(message), qPrintable(errors.join(u'\n')));
     QVERIFY2(errors.first().startsWith(QLatin1String("dropdown_variants.json:")), qPrintable(errors.first()));

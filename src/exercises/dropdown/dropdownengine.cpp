@@ -18,6 +18,12 @@ DropdownEngine::DropdownEngine(ExercisePage &page, const DropdownConfig &config)
                 m_gapOf.insert(gap.second, {&gap, true});
         }
     }
+    for (const Item &item : m_config.items) {
+        for (const Gap &gap : item.gaps) {
+            if (!gap.opens.isEmpty())
+                m_dependent.insert(gap.opens);
+        }
+    }
     for (const QString &name : m_config.comboOrder) {
         ChoiceBox *b = box(name);
         if (!b)
@@ -186,6 +192,9 @@ void DropdownEngine::reset()
     }
 }
 
+// Re-opens the wrong items. A re-opened gap that opens a dependent drop-down
+// takes that one's answer away too and locks it again (back to the state of
+// its description); a dependent drop-down keeps its selected entry.
 void DropdownEngine::fifth()
 {
     for (const Item &item : m_config.items) {
@@ -194,8 +203,32 @@ void DropdownEngine::fifth()
         if (m_config.behaviour.fifthSkipsEmpty && allEmpty(item))
             continue;
         ExercisePage::hideMark(page().controlAs<PictureBox>(item.mark));
-        for (const Gap &gap : item.gaps)
-            openGap(gap, m_config.behaviour.fifthKeepsIndex, false);
+        for (const Gap &gap : item.gaps) {
+            openGap(gap, m_config.behaviour.fifthKeepsIndex || m_dependent.contains(gap.combo), false);
+            if (!gap.opens.isEmpty())
+                relock(gap.opens);
+        }
+    }
+}
+
+void DropdownEngine::relock(const QString &combo)
+{
+    const auto [gap, isSecond] = m_gapOf.value(combo, {nullptr, false});
+    Q_UNUSED(isSecond);
+    if (!gap)
+        return;
+    if (TLabel *l = label(gap->label))
+        l->setCaption(QString());
+    for (const Item &item : m_config.items) {
+        for (const Gap &g : item.gaps) {
+            if (&g == gap)
+                ExercisePage::hideMark(page().controlAs<PictureBox>(item.mark));
+        }
+    }
+    if (ChoiceBox *b = box(combo)) {
+        const ControlSpec *declared = page().description().control(combo);
+        b->setEnabled(declared && declared->enabled);
+        b->setVisible(declared && declared->visible);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "exercises/frame/pageengine.h"
 
 #include <QList>
+#include <QSet>
 
 namespace kazgram {
 class ChoiceBox;
@@ -42,6 +43,8 @@ private:
     void choose(const QString &combo, int index);
     void openGap(const Gap &gap, bool keepIndex, bool byReset);
     void showDropDown(ChoiceBox *box, bool keepIndex);
+    // Empties the item of a dependent drop-down and locks the drop-down again.
+    void relock(const QString &combo);
     // Re-sets the list texts the entries give in `text` (refresh, onShow).
     void setListTexts(std::optional<TextExpr> OptionEntry::*text);
     bool judged(const Item &item, bool *correct) const;
@@ -54,6 +57,8 @@ private:
     const DropdownConfig &m_config;
     // Drop-down name -> the gap it writes into and whether it is the second part.
     QHash<QString, QPair<const Gap *, bool>> m_gapOf;
+    // Drop-downs another gap's choice opens.
+    QSet<QString> m_dependent;
 };
 
 } // namespace kazgram::dropdown
