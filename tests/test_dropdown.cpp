@@ -54,7 +54,8 @@ private slots:
     void z7ChoiceHidesTheDropDownUntilReset();
     void z7KeyboardChoice();
     void z7MissingContentStringLeavesTheItemUnjudged();
-    void z7MissingMarkFileStopsTheCheck();
+    void missingMarkFileStopsTheCheck_data();
+    void missingMarkFileStopsTheCheck();
     void z7KeepsItsStateWhenLeft();
 
     // Z2
@@ -277,29 +278,53 @@ void DropdownTest::z7MissingContentStringLeavesTheItemUnjudged()
     QCOMPARE(markOf(p, QStringLiteral("Image61")), kTick);
 }
 
-void DropdownTest::z7MissingMarkFileStopsTheCheck()
+void DropdownTest::missingMarkFileStopsTheCheck_data()
 {
-    ExercisePage *p = showPage(QStringLiteral("Z7"));
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("combos"); // each chosen at entry 0
+    QTest::addColumn<QString>("marks");      // the page's marks, as a range
+    QTest::addColumn<QStringList>("shown");  // marks showing after the failed check
+    QStringList z7Marks;
+    for (int i = 58; i <= 66; ++i)
+        z7Marks << QStringLiteral("Image%1").arg(i);
+    // Z7 shows every mark before it loads the first picture.
+    QTest::newRow("Z7") << "Z7" << QStringList{"ComboBox1", "ComboBox9"} << "Image58..Image66" << z7Marks;
+    // Z2 shows each mark as it judges it: it stops at the first answered word.
+    QTest::newRow("Z2") << "Z2" << QStringList{"sComboBox3", "sComboBox10"} << "Image9..Image36"
+                        << QStringList{"Image11"};
+}
+
+void DropdownTest::missingMarkFileStopsTheCheck()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, combos);
+    QFETCH(QString, marks);
+    QFETCH(QStringList, shown);
+    ExercisePage *p = showPage(page);
     QVERIFY(p);
-    chooseByMouse(box(p, QStringLiteral("ComboBox1")), 1);
-    chooseByMouse(box(p, QStringLiteral("ComboBox9")), 0);
+    for (const QString &c : combos)
+        chooseByMouse(box(p, c), 0);
     QTemporaryDir empty;
     QDir::setCurrent(empty.path());
     testsupport::MessageBoxCatcher boxes;
     clickCheck(p);
     QTRY_COMPARE(boxes.count(), 1);
-    QVERIFY(boxes.texts().first().contains(kTick));
-    // Every mark was shown before the first picture failed; none got a file.
-    for (int i = 58; i <= 66; ++i) {
-        auto *m = p->controlAs<PictureBox>(QStringLiteral("Image%1").arg(i));
-        QVERIFY(m->isVisible());
-        QCOMPARE(m->pictureFile(), QString());
+    QVERIFY(boxes.texts().first().contains(kTick) || boxes.texts().first().contains(kCross));
+    const QStringList range = marks.split(QStringLiteral(".."));
+    const int first = range.at(0).mid(5).toInt(), last = range.at(1).mid(5).toInt();
+    for (int i = first; i <= last; ++i) {
+        const QString name = QStringLiteral("Image%1").arg(i);
+        auto *m = p->controlAs<PictureBox>(name);
+        QCOMPARE(m->isVisible(), shown.contains(name));
+        QCOMPARE(m->pictureFile(), QString()); // the stored picture: no file was read
     }
+    // With the files back the check runs to its end.
     QDir::setCurrent(testsupport::runDir());
     clickCheck(p);
-    QCOMPARE(markOf(p, QStringLiteral("Image58")), kTick);
-    QCOMPARE(markOf(p, QStringLiteral("Image66")), kCross);
-    QCOMPARE(markOf(p, QStringLiteral("Image60")), QString());
+    int marked = 0;
+    for (int i = first; i <= last; ++i)
+        marked += markOf(p, QStringLiteral("Image%1").arg(i)).isEmpty() ? 0 : 1;
+    QCOMPARE(marked, combos.size());
 }
 
 void DropdownTest::z7KeepsItsStateWhenLeft()

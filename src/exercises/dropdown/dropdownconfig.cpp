@@ -118,13 +118,14 @@ private:
     {
         if (n.isMissing())
             return;
-        n.allowOnly({"judge", "choiceColour", "fifthSkipsEmpty", "fifthKeepsIndex", "resetKeepsIndex",
+        n.allowOnly({"judge", "choiceColour", "marksFirst", "fifthSkipsEmpty", "fifthKeepsIndex", "resetKeepsIndex",
                      "resetShowsSeparators", "resetDropDowns", "cutToInside"});
         Behaviour &b = m_c.behaviour;
         if (n.has(QStringLiteral("judge")))
             b.judge = n.field(QStringLiteral("judge")).toChoice({QStringLiteral("key"), QStringLiteral("values")});
         if (n.has(QStringLiteral("choiceColour")))
             b.choiceColour = n.field(QStringLiteral("choiceColour")).toColour();
+        b.marksFirst = n.optional(QStringLiteral("marksFirst")).toBool(b.marksFirst);
         b.fifthSkipsEmpty = n.optional(QStringLiteral("fifthSkipsEmpty")).toBool(b.fifthSkipsEmpty);
         b.fifthKeepsIndex = n.optional(QStringLiteral("fifthKeepsIndex")).toBool(b.fifthKeepsIndex);
         b.resetKeepsIndex = n.optional(QStringLiteral("resetKeepsIndex")).toBool(b.resetKeepsIndex);

@@ -78,6 +78,9 @@ struct Behaviour
     QString judge = QStringLiteral("key");
     // Colour a choice gives its answer label (invalid: the colour stays).
     QColor choiceColour;
+    // The check shows every mark before it judges the first item; otherwise
+    // it shows each mark as it judges it.
+    bool marksFirst = true;
     // The fifth button leaves items with an empty label alone.
     bool fifthSkipsEmpty = false;
     // The fifth button keeps the selected entry of the drop-downs it shows.

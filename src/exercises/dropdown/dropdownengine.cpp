@@ -136,8 +136,10 @@ bool DropdownEngine::judged(const Item &item, bool *correct) const
 
 bool DropdownEngine::check()
 {
-    for (const Item &item : m_config.items)
-        ExercisePage::showMark(page().controlAs<PictureBox>(item.mark));
+    if (m_config.behaviour.marksFirst) {
+        for (const Item &item : m_config.items)
+            ExercisePage::showMark(page().controlAs<PictureBox>(item.mark));
+    }
     for (const Item &item : m_config.items) {
         PictureBox *mark = page().controlAs<PictureBox>(item.mark);
         bool correct = false;
@@ -145,6 +147,7 @@ bool DropdownEngine::check()
             ExercisePage::hideMark(mark);
             continue;
         }
+        ExercisePage::showMark(mark);
         if (!page().setMark(mark, correct))
             return false;
     }
