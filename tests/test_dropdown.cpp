@@ -38,6 +38,13 @@ QString iniLine(const QString &name, const QString &value)
     return ContentTable::keyFor(name) + u'=' + value + u'\n';
 }
 
+// Types text into a widget key by key (letters of any alphabet).
+void typeText(QWidget *w, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 } // namespace
 
 class DropdownTest : public QObject
@@ -53,6 +60,7 @@ private slots:
     void z7TwoRightAnswersTwoTicks();
     void z7ChoiceHidesTheDropDownUntilReset();
     void z7KeyboardChoice();
+    void z7TypingChoosesOnlyAnEntry();
     void z7MissingContentStringLeavesTheItemUnjudged();
     void missingMarkFileStopsTheCheck_data();
     void missingMarkFileStopsTheCheck();
@@ -257,6 +265,28 @@ void DropdownTest::z7KeyboardChoice()
     clickCheck(p);
     QCOMPARE(markOf(p, QStringLiteral("Image62")), kTick);
     QCOMPARE(markOf(p, QStringLiteral("Image66")), kTick);
+}
+
+void DropdownTest::z7TypingChoosesOnlyAnEntry()
+{
+    ExercisePage *p = showPage(QStringLiteral("Z7"));
+    QVERIFY(p);
+    QComboBox *laptop = box(p, QStringLiteral("ComboBox4"));
+    laptop->setFocus();
+    typeText(laptop, QStringLiteral("Қой"));
+    QTest::keyClick(laptop, Qt::Key_Return);
+    QVERIFY(laptop->isVisible());
+    QCOMPARE(textOf(p, QStringLiteral("Label355")), QString());
+    QCOMPARE(laptop->currentIndex(), -1);
+    // Text the toolkit completes to an entry chooses it.
+    laptop->clearEditText();
+    typeText(laptop, QStringLiteral("Н"));
+    QTest::keyClick(laptop, Qt::Key_Return);
+    QCOMPARE(textOf(p, QStringLiteral("Label355")), QStringLiteral("Не?"));
+    QVERIFY(!laptop->isVisible());
+    // The reset clears what was typed.
+    clickReset(p);
+    QCOMPARE(laptop->currentText(), QString());
 }
 
 void DropdownTest::z7MissingContentStringLeavesTheItemUnjudged()
