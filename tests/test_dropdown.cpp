@@ -79,6 +79,7 @@ private slots:
     void twoPartSideBySide();
     void chainedSecondPartOpensOnFirstChoice();
     void blankAndValuelessEntries();
+    void choiceAppendsToAnAnswerBox();
     void placeholderIsJudgedAndClearedForGood();
     void judgeByKeyOrByValues_data();
     void judgeByKeyOrByValues();
@@ -573,6 +574,20 @@ void DropdownTest::blankAndValuelessEntries()
     QVERIFY(valueless->isVisible());
     QCOMPARE(markOf(p, QStringLiteral("Image446")), kTick);
     QCOMPARE(textOf(p, QStringLiteral("Label913")), QStringLiteral(" "));
+}
+
+void DropdownTest::choiceAppendsToAnAnswerBox()
+{
+    ExercisePage *p = showFixture();
+    QVERIFY(p);
+    auto *answer = p->controlAs<WordBox>(QStringLiteral("Edit831"));
+    chooseByMouse(box(p, QStringLiteral("ComboBox211")), 0);
+    QCOMPARE(answer->text(), QStringLiteral("болды"));
+    clickCheck(p);
+    QCOMPARE(markOf(p, QStringLiteral("Image452")), kTick);
+    clickReset(p);
+    QCOMPARE(answer->text(), QString());
+    QVERIFY(box(p, QStringLiteral("ComboBox211"))->isVisible());
 }
 
 void DropdownTest::placeholderIsJudgedAndClearedForGood()

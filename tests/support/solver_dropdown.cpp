@@ -90,15 +90,17 @@ std::optional<QString> valueOf(const DropdownEngine &engine, const QString &comb
 
 // The entries that fill a gap with its key (correct) or with some other,
 // non-empty text (wrong); empty when the list cannot do it.
-QList<Choice> choicesFor(const DropdownEngine &engine, const Gap &gap, bool correct)
+QList<Choice> choicesFor(const DropdownEngine &engine, const Gap &gap, bool correct, const QString &base)
 {
     const QString key = DropdownEngine::keyText(gap);
     auto fits = [&](const QString &text) { return correct ? text == key : (!text.isEmpty() && text != key); };
     const int n = int(engine.entries(gap.combo).size());
     for (int i = 0; i < n; ++i) {
-        const std::optional<QString> first = valueOf(engine, gap.combo, i);
+        std::optional<QString> first = valueOf(engine, gap.combo, i);
         if (!first)
             continue;
+        if (gap.appends)
+            first = base + *first;
         if (gap.second.isEmpty()) {
             if (fits(*first))
                 return {{gap.combo, i}};
@@ -138,7 +140,7 @@ void verifyStart(ExercisePage &page, PageEngine &pageEngine)
     for (const dropdown::Item &item : engine.config().items) {
         QVERIFY2(!page.controlAs<PictureBox>(item.mark)->isVisible(), qPrintable(item.mark));
         for (const Gap &gap : item.gaps) {
-            QCOMPARE(page.controlAs<TLabel>(gap.label)->text(), QString());
+            QCOMPARE(captionOf(page.control(gap.label)), QString());
             for (const QString &combo : gap.combos()) {
                 const auto *box = page.controlAs<QComboBox>(combo);
                 const bool visible = b.resetDropDowns == QLatin1String("all") || page.description().control(combo)->visible;
@@ -157,7 +159,7 @@ void verifyStart(ExercisePage &page, PageEngine &pageEngine)
 void answerItem(ExercisePage &page, DropdownEngine &engine, int index, bool correct)
 {
     for (const Gap &gap : engine.config().items.at(index).gaps) {
-        const QList<Choice> choices = choicesFor(engine, gap, correct);
+        const QList<Choice> choices = choicesFor(engine, gap, correct, captionOf(page.control(gap.label)));
         QVERIFY2(!choices.isEmpty(), qPrintable(QStringLiteral("%1: no entries give %2 answer")
                                                     .arg(gap.label, correct ? QStringLiteral("the right")
                                                                             : QStringLiteral("a wrong"))));

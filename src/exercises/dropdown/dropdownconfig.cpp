@@ -33,6 +33,7 @@ namespace {
 
 const QStringList kCombo{QStringLiteral("combo")};
 const QStringList kLabel{QStringLiteral("label")};
+const QStringList kAnswer{QStringLiteral("label"), QStringLiteral("edit")};
 const QStringList kMark{QStringLiteral("mark")};
 
 // A text: "literal", {"cs": "z7_1"}, or a list of such parts joined in order.
@@ -178,8 +179,9 @@ private:
     Gap parseGap(const json::Node &n)
     {
         Gap g;
-        g.label = m_desc.controlRef(n.field(QStringLiteral("label")), kLabel);
+        g.label = m_desc.controlRef(n.field(QStringLiteral("label")), kAnswer);
         g.combo = comboRef(n.field(QStringLiteral("combo")));
+        g.appends = n.optional(QStringLiteral("appends")).toBool(false);
         if (n.has(QStringLiteral("second"))) {
             g.second = comboRef(n.field(QStringLiteral("second")));
             g.chained = n.optional(QStringLiteral("chained")).toBool(false);
@@ -209,13 +211,13 @@ private:
         if (n.has(QStringLiteral("gaps"))) {
             n.allowOnly({"mark", "gaps"});
             for (const json::Node &g : n.field(QStringLiteral("gaps")).elements()) {
-                g.allowOnly({"label", "combo", "second", "separator", "chained", "opens", "key"});
+                g.allowOnly({"label", "combo", "second", "separator", "chained", "opens", "appends", "key"});
                 item.gaps.append(parseGap(g));
             }
             if (item.gaps.isEmpty())
                 n.field(QStringLiteral("gaps")).error(QStringLiteral("an item needs at least one gap"));
         } else {
-            n.allowOnly({"mark", "label", "combo", "second", "separator", "chained", "opens", "key"});
+            n.allowOnly({"mark", "label", "combo", "second", "separator", "chained", "opens", "appends", "key"});
             item.gaps.append(parseGap(n));
         }
         item.mark = m_desc.controlRef(n.field(QStringLiteral("mark")), kMark);
@@ -228,7 +230,7 @@ private:
     {
         n.allowOnly({"marks", "labels", "combos", "keys"});
         const QStringList marks = m_desc.controlRefs(n.field(QStringLiteral("marks")), kMark);
-        const QStringList labels = m_desc.controlRefs(n.field(QStringLiteral("labels")), kLabel);
+        const QStringList labels = m_desc.controlRefs(n.field(QStringLiteral("labels")), kAnswer);
         const json::Node combosNode = n.field(QStringLiteral("combos"));
         const QStringList combos = m_desc.controlRefs(combosNode, kCombo);
         const QList<json::Node> keys = n.field(QStringLiteral("keys")).elements();

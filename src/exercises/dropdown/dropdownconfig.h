@@ -39,7 +39,7 @@ struct OptionEntry
     std::optional<TextExpr> onShow;
 };
 
-// One gap of an item: the answer label, the drop-down that writes into it and,
+// One gap of an item: the answer label (or answer box), the drop-down that writes into it and,
 // for two-part answers, the second-part drop-down that appends to it.
 struct Gap
 {
@@ -49,6 +49,7 @@ struct Gap
     QString separator; // side-by-side parts: the "+" between them, hidden by a second-part choice
     bool chained = false; // the second part stays hidden until a first-part choice
     QString opens;     // a drop-down any choice here shows and enables (a dependent item)
+    bool appends = false; // the drop-down appends its value to what the answer holds
     TextExpr key;
 
     QStringList combos() const;

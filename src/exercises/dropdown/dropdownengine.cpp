@@ -51,6 +51,21 @@ TLabel *DropdownEngine::label(const QString &name) const
     return page().controlAs<TLabel>(name);
 }
 
+QString DropdownEngine::answerText(const QString &name) const
+{
+    const QWidget *w = page().control(name);
+    return w ? captionOf(w) : QString();
+}
+
+void DropdownEngine::setAnswerText(const QString &name, const QString &text)
+{
+    QWidget *w = page().control(name);
+    if (auto *l = qobject_cast<TLabel *>(w))
+        l->setCaption(text);
+    else if (auto *e = qobject_cast<WordBox *>(w))
+        e->setTextIfChanged(text);
+}
+
 ChoiceBox *DropdownEngine::box(const QString &name) const
 {
     return name.isEmpty() ? nullptr : page().controlAs<ChoiceBox>(name);
@@ -64,11 +79,12 @@ void DropdownEngine::choose(const QString &combo, int index)
     if (!gap)
         return;
     const QList<OptionEntry> &list = entries(combo);
-    TLabel *answer = label(gap->label);
-    if (answer && index >= 0 && index < list.size() && list.at(index).value) {
+    if (index >= 0 && index < list.size() && list.at(index).value) {
         const QString value = list.at(index).value->value();
-        answer->setCaption(isSecond ? answer->text() + value : value);
-        if (m_config.behaviour.choiceColour.isValid())
+        const bool appends = isSecond || gap->appends;
+        setAnswerText(gap->label, appends ? answerText(gap->label) + value : value);
+        QWidget *answer = page().control(gap->label);
+        if (answer && m_config.behaviour.choiceColour.isValid())
             setFontColour(answer, m_config.behaviour.choiceColour);
     }
     if (ChoiceBox *b = box(combo))
@@ -90,8 +106,7 @@ void DropdownEngine::choose(const QString &combo, int index)
 bool DropdownEngine::allEmpty(const Item &item) const
 {
     for (const Gap &g : item.gaps) {
-        const TLabel *l = label(g.label);
-        if (l && !l->text().isEmpty())
+        if (!answerText(g.label).isEmpty())
             return false;
     }
     return true;
@@ -100,8 +115,7 @@ bool DropdownEngine::allEmpty(const Item &item) const
 bool DropdownEngine::holdsKey(const Item &item) const
 {
     for (const Gap &g : item.gaps) {
-        const TLabel *l = label(g.label);
-        if (!l || l->text() != keyText(g))
+        if (!page().control(g.label) || answerText(g.label) != keyText(g))
             return false;
     }
     return true;
@@ -121,12 +135,12 @@ bool DropdownEngine::judged(const Item &item, bool *correct) const
     if (m_config.behaviour.judge == QLatin1String("key"))
         return true;
     for (const Gap &g : item.gaps) {
-        const TLabel *l = label(g.label);
-        if (!l || l->text().isEmpty())
+        const QString text = answerText(g.label);
+        if (text.isEmpty())
             continue;
         for (const QString &combo : g.combos()) {
             for (const OptionEntry &e : entries(combo)) {
-                if (e.value && e.value->value() == l->text())
+                if (e.value && e.value->value() == text)
                     return true;
             }
         }
@@ -168,8 +182,7 @@ void DropdownEngine::showDropDown(ChoiceBox *b, bool keepIndex)
 // Empties the gap and offers its drop-downs again.
 void DropdownEngine::openGap(const Gap &gap, bool keepIndex, bool byReset)
 {
-    if (TLabel *l = label(gap.label))
-        l->setCaption(QString());
+    setAnswerText(gap.label, QString());
     const bool toDesign = byReset && m_config.behaviour.resetDropDowns == QLatin1String("design");
     for (const QString &combo : gap.combos()) {
         ChoiceBox *b = box(combo);
@@ -220,8 +233,7 @@ void DropdownEngine::relock(const QString &combo)
     Q_UNUSED(isSecond);
     if (!gap)
         return;
-    if (TLabel *l = label(gap->label))
-        l->setCaption(QString());
+    setAnswerText(gap->label, QString());
     for (const Item &item : m_config.items) {
         for (const Gap &g : item.gaps) {
             if (&g == gap)

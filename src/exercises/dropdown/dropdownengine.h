@@ -52,6 +52,9 @@ private:
     bool allEmpty(const Item &item) const;
 
     TLabel *label(const QString &name) const;
+    // The answer a gap's label (or answer box) holds, and setting it.
+    QString answerText(const QString &name) const;
+    void setAnswerText(const QString &name, const QString &text);
     ChoiceBox *box(const QString &name) const;
 
     const DropdownConfig &m_config;
