@@ -9,6 +9,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHash>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -116,20 +118,40 @@ QList<Choice> choicesFor(const DropdownEngine &engine, const Gap &gap, bool corr
     return {};
 }
 
+// Items left unanswered by the last answer() of each engine: their
+// drop-downs start hidden and another kind on the page (a selected word)
+// had not opened them.
+QHash<const PageEngine *, QSet<int>> &unopened()
+{
+    static QHash<const PageEngine *, QSet<int>> s;
+    return s;
+}
+
 void answer(ExercisePage &page, PageEngine &pageEngine, bool correct)
 {
     auto &engine = static_cast<DropdownEngine &>(pageEngine);
-    for (int i = 0; i < engine.config().items.size() && !QTest::currentTestFailed(); ++i)
+    QSet<int> &skipped = unopened()[&pageEngine];
+    skipped.clear();
+    for (int i = 0; i < engine.config().items.size() && !QTest::currentTestFailed(); ++i) {
+        const QString combo = engine.config().items.at(i).gaps.first().combo;
+        if (!page.control(combo)->isVisible() && !page.description().control(combo)->visible) {
+            skipped.insert(i);
+            continue;
+        }
         answerItem(page, engine, i, correct);
+    }
 }
 
 void verifyJudged(ExercisePage &page, PageEngine &pageEngine, bool correct)
 {
     auto &engine = static_cast<DropdownEngine &>(pageEngine);
-    for (const dropdown::Item &item : engine.config().items) {
-        auto *mark = page.controlAs<PictureBox>(item.mark);
-        QVERIFY2(mark->isVisible(), qPrintable(item.mark));
-        QCOMPARE(mark->pictureFile(), correct ? ExercisePage::tickFile() : ExercisePage::crossFile());
+    const QSet<int> skipped = unopened().value(&pageEngine);
+    for (int i = 0; i < engine.config().items.size(); ++i) {
+        const QString &name = engine.config().items.at(i).mark;
+        auto *mark = page.controlAs<PictureBox>(name);
+        QVERIFY2(mark->isVisible() != skipped.contains(i), qPrintable(name));
+        if (!skipped.contains(i))
+            QCOMPARE(mark->pictureFile(), correct ? ExercisePage::tickFile() : ExercisePage::crossFile());
     }
 }
 
