@@ -1,0 +1,76 @@
+// Pictures of the drop-down pages' sheets that plain text art cannot give:
+// the example sentences of the letter choice page, whose vowels of the four
+// pairs stand out in colour (back vowels red, front vowels blue).
+#include "exercises/frame/drawings.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace kazgram::dropdown {
+
+namespace {
+
+const QColor kInk(32, 48, 80);
+const QColor kBack(200, 30, 30);
+const QColor kFront(20, 70, 200);
+
+// The vowels of the pairs а/е, о/ө, ұ/ү, ы/і: which are back, which front.
+QColor vowelColour(QChar c)
+{
+    static const QString back = QStringLiteral("аоұыАОҰЫ");
+    static const QString front = QStringLiteral("еөүіЕӨҮІ");
+    if (back.contains(c))
+        return kBack;
+    if (front.contains(c))
+        return kFront;
+    return kInk;
+}
+
+// A sentence written across the box, its pair vowels coloured and bold.
+void paintSentence(QPainter &p, const QRectF &r, const QString &text)
+{
+    QFont plain(QStringLiteral("Times New Roman"));
+    plain.setPixelSize(int(r.height() * 0.6));
+    plain.setItalic(true);
+    QFont strong = plain;
+    strong.setBold(true);
+    // Shrink to fit the box.
+    const QFontMetricsF probe(strong);
+    if (probe.horizontalAdvance(text) > r.width()) {
+        const qreal k = r.width() / probe.horizontalAdvance(text);
+        plain.setPixelSize(std::max(8, int(plain.pixelSize() * k)));
+        strong.setPixelSize(plain.pixelSize());
+    }
+    const QFontMetricsF fm(plain);
+    qreal x = r.left();
+    const qreal y = r.top() + (r.height() + fm.ascent() - fm.descent()) / 2;
+    for (const QChar c : text) {
+        const QColor colour = vowelColour(c);
+        const bool marked = colour != kInk;
+        p.setFont(marked ? strong : plain);
+        p.setPen(colour);
+        p.drawText(QPointF(x, y), QString(c));
+        x += QFontMetricsF(marked ? strong : plain).horizontalAdvance(c);
+    }
+}
+
+} // namespace
+
+void registerDrawings()
+{
+    static const QList<QPair<const char *, QString>> sentences{
+        {"z2-sentence-1", QStringLiteral("Теңізде кеме жүзіп жүр.")},
+        {"z2-sentence-2", QStringLiteral("Алма – дәмді жеміс.")},
+        {"z2-sentence-3", QStringLiteral("Оқушы сабақ оқып отыр.")},
+        {"z2-sentence-4", QStringLiteral("Бөлмеде өсімдік бар.")},
+        {"z2-sentence-5", QStringLiteral("Үйрек көлде жүзеді.")},
+        {"z2-sentence-6", QStringLiteral("Жылқы шөп жеп тұр.")},
+    };
+    for (const auto &[name, text] : sentences) {
+        const QString t = text;
+        registerDrawing(QString::fromLatin1(name), [t](QPainter &p, const QRectF &r) { paintSentence(p, r, t); });
+    }
+}
+
+} // namespace kazgram::dropdown

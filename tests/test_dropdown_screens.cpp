@@ -1,0 +1,62 @@
+// Pictures of the drop-down pages for review: each page at its start and
+// after a check with most items right and two wrong. With
+// KAZGRAM_WRITE_SCREENSHOTS set they are written to docs/screenshots.
+#include "exercises/dropdown/dropdownengine.h"
+#include "exercises/frame/exercisepage.h"
+#include "exercises/frame/exercisepages.h"
+#include "support/solver_dropdown.h"
+#include "support/testsupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kazgram;
+
+class DropdownScreens : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pages_data();
+    void pages();
+};
+
+void DropdownScreens::pages_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QList<int>>("wrong"); // items answered wrongly
+    QTest::newRow("Z7") << "Z7" << QList<int>{2, 6};
+    QTest::newRow("Z2") << "Z2" << QList<int>{3, 17};
+}
+
+void DropdownScreens::pages()
+{
+    QFETCH(QString, page);
+    QFETCH(QList<int>, wrong);
+    QDir::setCurrent(testsupport::runDir());
+    auto form = testsupport::makeForm();
+    form->showPage(page);
+    ExercisePage *p = form->exercisePages()->page(page);
+    QVERIFY(p);
+    QTemporaryDir tmp;
+    const bool publish = qEnvironmentVariableIsSet("KAZGRAM_WRITE_SCREENSHOTS");
+    const QDir out(publish ? QStringLiteral(KAZGRAM_SOURCE_DIR "/docs/screenshots") : tmp.path());
+    QDir().mkpath(out.path());
+    auto save = [&](const QString &suffix) {
+        const QImage shot = p->widget()->grab().toImage();
+        QCOMPARE(shot.size(), QSize(833, 635));
+        const QString file = out.filePath(page + suffix);
+        QVERIFY(shot.save(file));
+        QVERIFY(QFileInfo(file).size() < 250 * 1024);
+    };
+    save(QStringLiteral("-start.png"));
+    auto *engine = qobject_cast<dropdown::DropdownEngine *>(p->engines().value(0));
+    QVERIFY(engine);
+    for (int i = 0; i < engine->config().items.size(); ++i)
+        testsupport::answerItem(*p, *engine, i, !wrong.contains(i));
+    QTest::mouseClick(p->button(CommandButton::Role::Check), Qt::LeftButton);
+    save(QStringLiteral("-checked.png"));
+}
+
+QTEST_MAIN(DropdownScreens)
+#include "test_dropdown_screens.moc"
