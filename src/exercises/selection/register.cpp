@@ -1,9 +1,130 @@
 #include "exercises/kinds.h"
+#include "exercises/selection/selectiondrawings.h"
+#include "exercises/selection/selectionengine.h"
+
+#include <QSet>
 
 namespace kazgram {
 
+namespace {
+
+// Names of a list field: each element is one name or a range ("Edit242..Edit251").
+QStringList boxNames(const json::Node &node, const PageDescription &desc)
+{
+    const QStringList edit{QStringLiteral("edit")};
+    QStringList out;
+    for (const json::Node &e : node.elements()) {
+        if (e.isString() && e.toString().contains(QLatin1String("..")))
+            out += desc.controlRefs(e, edit);
+        else
+            out.append(desc.controlRef(e, edit));
+    }
+    return out;
+}
+
+SelectionConfig::AnswerList answerList(const json::Node &node, const PageDescription &desc)
+{
+    node.allowOnly({"list", "boxes"});
+    SelectionConfig::AnswerList list;
+    const json::Node name = node.field(QStringLiteral("list"));
+    list.name = name.toString();
+    if (!name.isMissing() && list.name.isEmpty())
+        name.error(QStringLiteral("a control list needs a name"));
+    const json::Node boxes = node.field(QStringLiteral("boxes"));
+    list.boxes = boxNames(boxes, desc);
+    if (!boxes.isMissing() && list.boxes.isEmpty())
+        boxes.error(QStringLiteral("an answer list holds at least one box"));
+    return list;
+}
+
+SelectionConfig::Behaviour behaviour(const json::Node &node)
+{
+    SelectionConfig::Behaviour b;
+    if (node.isMissing())
+        return b;
+    node.allowOnly({"clickClearsVerdict", "checkClearsHighlight", "strikeOut", "exampleAtCheck", "exampleAtReset",
+                    "refreshSelectsExample"});
+    b.clickClearsVerdict = node.optional(QStringLiteral("clickClearsVerdict")).toBool(b.clickClearsVerdict);
+    b.checkClearsHighlight = node.optional(QStringLiteral("checkClearsHighlight")).toBool(b.checkClearsHighlight);
+    b.strikeOut = node.optional(QStringLiteral("strikeOut")).toBool(b.strikeOut);
+    b.refreshSelectsExample = node.optional(QStringLiteral("refreshSelectsExample")).toBool(b.refreshSelectsExample);
+    if (node.has(QStringLiteral("exampleAtCheck"))) {
+        const QString v = node.field(QStringLiteral("exampleAtCheck"))
+                              .toChoice({QStringLiteral("none"), QStringLiteral("green"), QStringLiteral("greenOnWindow")});
+        b.exampleAtCheck = v == QLatin1String("none")    ? SelectionConfig::ExampleAtCheck::None
+                           : v == QLatin1String("green") ? SelectionConfig::ExampleAtCheck::Green
+                                                         : SelectionConfig::ExampleAtCheck::GreenOnWindow;
+    }
+    if (node.has(QStringLiteral("exampleAtReset"))) {
+        const QString v = node.field(QStringLiteral("exampleAtReset"))
+                              .toChoice({QStringLiteral("none"), QStringLiteral("black"), QStringLiteral("yellow"),
+                                         QStringLiteral("yellowBlack")});
+        b.exampleAtReset = v == QLatin1String("none")     ? SelectionConfig::ExampleAtReset::None
+                           : v == QLatin1String("black")  ? SelectionConfig::ExampleAtReset::Black
+                           : v == QLatin1String("yellow") ? SelectionConfig::ExampleAtReset::Yellow
+                                                          : SelectionConfig::ExampleAtReset::YellowBlack;
+    }
+    return b;
+}
+
+} // namespace
+
+std::shared_ptr<const EngineConfig> parseSelection(const json::Node &block, const PageDescription &desc)
+{
+    block.allowOnly({"kind", "distractors", "correct", "example", "exampleClicks", "behaviour"});
+    auto c = std::make_shared<SelectionConfig>();
+    c->distractors = answerList(block.field(QStringLiteral("distractors")), desc);
+    c->correct = answerList(block.field(QStringLiteral("correct")), desc);
+    const json::Node example = block.optional(QStringLiteral("example"));
+    if (!example.isMissing())
+        c->example = boxNames(example, desc);
+    c->behaviour = behaviour(block.optional(QStringLiteral("behaviour")));
+
+    const json::Node clicks = block.optional(QStringLiteral("exampleClicks"));
+    for (const QString &name : clicks.isMissing() ? QStringList() : clicks.keys()) {
+        const json::Node action = clicks.field(name);
+        desc.controlRef(json::Node(nullptr, name, action.path(), action.errors()), {QStringLiteral("edit")});
+        const QString v = action.toChoice({QStringLiteral("toggle"), QStringLiteral("selectDoubleClickClears")});
+        c->exampleClicks.append({name, v == QLatin1String("toggle") ? SelectionConfig::ExampleClick::Toggle
+                                                                    : SelectionConfig::ExampleClick::SelectDoubleClickClears});
+    }
+
+    // Every box plays one part: a candidate of one list, or an example box.
+    if (!c->distractors.name.isEmpty() && c->distractors.name == c->correct.name)
+        block.field(QStringLiteral("correct")).field(QStringLiteral("list"))
+            .error(QStringLiteral("the two answer lists need different names"));
+    QSet<QString> seen;
+    auto claim = [&seen](const QString &name, const json::Node &where, const QString &what) {
+        if (name.isEmpty())
+            return;
+        if (seen.contains(name))
+            where.error(QStringLiteral("\"%1\" %2").arg(name, what));
+        seen.insert(name);
+    };
+    for (const QString &n : std::as_const(c->distractors.boxes))
+        claim(n, block.field(QStringLiteral("distractors")), QStringLiteral("appears twice in the distractors"));
+    for (const QString &n : std::as_const(c->correct.boxes))
+        claim(n, block.field(QStringLiteral("correct")), QStringLiteral("is in both answer lists, or twice in one"));
+    const QSet<QString> candidates = seen;
+    for (const QString &n : std::as_const(c->example)) {
+        if (candidates.contains(n))
+            example.error(QStringLiteral("\"%1\" is a candidate and cannot be an example word").arg(n));
+    }
+    for (const auto &[n, action] : std::as_const(c->exampleClicks)) {
+        Q_UNUSED(action);
+        if (candidates.contains(n))
+            clicks.field(n).error(QStringLiteral("\"%1\" is a candidate: it has the candidates' click already").arg(n));
+    }
+    return c;
+}
+
 void registerSelectionKind()
 {
+    registerSelectionDrawings();
+    registerEngineKind({QStringLiteral("selection"), parseSelection,
+                        [](ExercisePage &page, const EngineConfig &config) -> PageEngine * {
+                            return new SelectionEngine(page, static_cast<const SelectionConfig &>(config));
+                        }});
 }
 
 } // namespace kazgram

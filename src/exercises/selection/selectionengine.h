@@ -1,0 +1,94 @@
+#pragma once
+
+#include "exercises/frame/controls.h"
+#include "exercises/frame/pagedescription.h"
+#include "exercises/frame/pageengine.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+namespace kazgram {
+
+// Word selection: a click highlights a word box in yellow, a second click
+// removes the highlight; the check colours the highlighted boxes of the
+// page's two answer lists (distractors red, correct words green); the reset
+// returns every candidate to black on the window colour.
+struct SelectionConfig : EngineConfig
+{
+    // A fixed, 1-based control list of the page, named after it ("z24", "z24z").
+    struct AnswerList
+    {
+        QString name;
+        QStringList boxes;
+    };
+
+    // What the check does to the pre-selected example words.
+    enum class ExampleAtCheck {
+        None,          // leaves them alone
+        Green,         // green text, background as it is
+        GreenOnWindow, // green text on the window colour
+    };
+    // What the reset does to them.
+    enum class ExampleAtReset {
+        None,        // leaves them alone
+        Black,       // black text, background as it is
+        Yellow,      // yellow background, text colour as it is
+        YellowBlack, // black text on yellow
+    };
+    // The click of an example box that has one.
+    enum class ExampleClick {
+        Toggle,                 // the click of the candidates
+        SelectDoubleClickClears // a click makes it yellow, a double click the window colour
+    };
+
+    struct Behaviour
+    {
+        bool clickClearsVerdict = false;
+        bool checkClearsHighlight = false;
+        bool strikeOut = true;
+        ExampleAtCheck exampleAtCheck = ExampleAtCheck::Green;
+        ExampleAtReset exampleAtReset = ExampleAtReset::YellowBlack;
+        bool refreshSelectsExample = false;
+    };
+
+    AnswerList distractors;
+    AnswerList correct;
+    QStringList example;                                  // pre-selected example words, touched by check and reset
+    QList<QPair<QString, ExampleClick>> exampleClicks;    // boxes outside the lists with a click of their own
+    Behaviour behaviour;
+};
+
+class SelectionEngine : public PageEngine
+{
+    Q_OBJECT
+public:
+    SelectionEngine(ExercisePage &page, const SelectionConfig &config);
+
+    bool check() override;
+    void reset() override;
+    void refresh() override;
+
+    const SelectionConfig &config() const { return m_config; }
+    // The page's control lists, filled once when the page is built.
+    const QList<WordBox *> &distractors() const { return m_distractors; }
+    const QList<WordBox *> &correct() const { return m_correct; }
+    const QList<WordBox *> &example() const { return m_example; }
+
+    // A box counts as selected when its background is yellow.
+    static bool isSelected(const WordBox *box);
+
+private:
+    void toggle(WordBox *box);
+
+    const SelectionConfig &m_config;
+    QList<WordBox *> m_distractors;
+    QList<WordBox *> m_correct;
+    QList<WordBox *> m_example;
+};
+
+// Reads a "selection" engine block (see src/exercises/selection/README.md).
+std::shared_ptr<const EngineConfig> parseSelection(const json::Node &block, const PageDescription &desc);
+
+} // namespace kazgram
