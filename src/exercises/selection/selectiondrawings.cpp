@@ -24,6 +24,18 @@ void fillPath(QPainter &p, const QPainterPath &path, const QBrush &brush, const 
     p.drawPath(path);
 }
 
+// A hill from the left edge (at height `left`) to the right edge (at `right`), filled to the bottom.
+void hill(QPainter &p, qreal left, const QPointF &c1, const QPointF &c2, qreal right, const QColor &colour)
+{
+    QPainterPath h;
+    h.moveTo(0, left);
+    h.cubicTo(c1, c2, QPointF(240, right));
+    h.lineTo(240, 200);
+    h.lineTo(0, 200);
+    h.closeSubpath();
+    fillPath(p, h, colour);
+}
+
 // A man walking up a winding path to a house on a green hill.
 void wayHome(QPainter &p, const QRectF &r)
 {
@@ -57,20 +69,8 @@ void wayHome(QPainter &p, const QRectF &r)
         p.drawEllipse(c);
 
     // Hills.
-    QPainterPath farHill;
-    farHill.moveTo(0, 112);
-    farHill.cubicTo(60, 84, 120, 96, 240, 78);
-    farHill.lineTo(240, 200);
-    farHill.lineTo(0, 200);
-    farHill.closeSubpath();
-    fillPath(p, farHill, QColor(150, 200, 120));
-    QPainterPath nearHill;
-    nearHill.moveTo(0, 132);
-    nearHill.cubicTo(70, 110, 150, 124, 240, 110);
-    nearHill.lineTo(240, 200);
-    nearHill.lineTo(0, 200);
-    nearHill.closeSubpath();
-    fillPath(p, nearHill, QColor(118, 178, 92));
+    hill(p, 112, QPointF(60, 84), QPointF(120, 96), 78, QColor(150, 200, 120));
+    hill(p, 132, QPointF(70, 110), QPointF(150, 124), 110, QColor(118, 178, 92));
 
     // The path from the front of the picture up to the door.
     QPainterPath path;
