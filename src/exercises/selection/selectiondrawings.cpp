@@ -126,7 +126,8 @@ void wayHome(QPainter &p, const QRectF &r)
 
     // The man, seen from the side, striding towards the house.
     p.save();
-    p.translate(118, 150);
+    p.translate(134, 147);
+    p.scale(1.25, 1.25);
     const QPen limb(QColor(52, 58, 84), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     const QPen arm(QColor(56, 96, 150), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     // Back leg, then back arm, behind the body.
