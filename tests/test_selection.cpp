@@ -95,6 +95,7 @@ private slots:
     void checkWithNothingHighlightedTouchesOnlyTheExample();
     void checkJudgesOnlyHighlightedWords();
     void exampleBoxesHaveNoClick();
+    void checkAndResetReadNoFile();
     void pageKeepsVerdictsWhenLeft();
 
     // Settings of the other pages, on fixtures.
@@ -414,6 +415,23 @@ void SelectionTest::exampleBoxesHaveNoClick()
         doubleClick(box(page, name));
     }
     QCOMPARE(snapshot(m_form.get()), before);
+}
+
+void SelectionTest::checkAndResetReadNoFile()
+{
+    // No mark pictures in the current directory: the check still judges and shows no message.
+    QTemporaryDir empty;
+    QDir::setCurrent(empty.path());
+    ExercisePage *page = showZ24();
+    QVERIFY(page);
+    testsupport::MessageBoxCatcher boxes(500);
+    click(page, QStringLiteral("Edit252"));
+    pressCheck(page);
+    QCOMPARE(fontColour(box(page, QStringLiteral("Edit252"))), clGreen);
+    pressReset(page);
+    QCOMPARE(fontColour(box(page, QStringLiteral("Edit252"))), clBlack);
+    // A message box would be modal: it would have opened (and been caught) inside the click.
+    QCOMPARE(boxes.count(), 0);
 }
 
 void SelectionTest::pageKeepsVerdictsWhenLeft()
