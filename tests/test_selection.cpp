@@ -110,6 +110,13 @@ private slots:
     void exampleRowTogglesAreNeverJudgedOnZ34();
     void struckOutExampleSentenceStaysStruckOut();
 
+    // Line selection judged by marks.
+    void linesJudgedByMarks_data();
+    void linesJudgedByMarks();
+    void markStaysUntilTheNextCheck();
+    void exampleLineIsNeverJudged();
+    void missingMarkFileStopsTheLineCheck();
+
     // The word box.
     void wordBoxNeverKeepsTheFocus_data();
     void wordBoxNeverKeepsTheFocus();
@@ -671,6 +678,118 @@ void SelectionTest::struckOutExampleSentenceStaysStruckOut()
     QCOMPARE(fontColour(sentence), clWindowText);
 }
 
+// ---------------------------------------------------------------- line selection
+
+void SelectionTest::linesJudgedByMarks_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<QColor>("selectedBackground");
+    QTest::addColumn<QColor>("selectedText");
+    QTest::addColumn<QStringList>("marks"); // per mark: "tick", "cross" or "" (hidden)
+    QTest::newRow("Z81: yellow lines")
+        << "selection_z81.json" << QStringList{"Edit974", "Edit976"} << clYellow << clBlack
+        << QStringList{"cross", "", "tick", ""};
+    QTest::newRow("Z108: red text")
+        << "selection_z108.json" << QStringList{"Edit1078", "Edit1079"} << clWhite << clRed
+        << QStringList{"tick", "cross", ""};
+    QTest::newRow("Z108: nothing selected") << "selection_z108.json" << QStringList{} << clWhite << clRed
+                                            << QStringList{"", "", ""};
+}
+
+void SelectionTest::linesJudgedByMarks()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, selected);
+    QFETCH(QColor, selectedBackground);
+    QFETCH(QColor, selectedText);
+    QFETCH(QStringList, marks);
+    ExercisePage *page = showFixture(fixture);
+    SelectionEngine *engine = engineOf(page);
+    QVERIFY(engine);
+    QCOMPARE(engine->marks().size(), marks.size());
+    for (const QString &name : selected) {
+        click(page, name);
+        QCOMPARE(backgroundColour(box(page, name)), selectedBackground);
+        QCOMPARE(fontColour(box(page, name)), selectedText);
+    }
+    for (int round = 0; round < 2; ++round) { // checking twice shows the same
+        pressCheck(page);
+        for (int i = 0; i < marks.size(); ++i) {
+            const auto &[line, mark] = engine->marks().at(i);
+            QVERIFY2(mark->isVisible() == !marks[i].isEmpty(), qPrintable(mark->objectName()));
+            if (!marks[i].isEmpty())
+                QCOMPARE(mark->pictureFile(), marks[i] == QLatin1String("tick") ? ExercisePage::tickFile()
+                                                                                 : ExercisePage::crossFile());
+            // The check leaves the selection as it is.
+            QCOMPARE(engine->isSelected(line), selected.contains(line->objectName()));
+        }
+    }
+    pressReset(page);
+    for (const auto &[line, mark] : engine->marks()) {
+        QVERIFY(!mark->isVisible());
+        QCOMPARE(lookOf(line), (Look{line->text(), selectedBackground == clYellow ? clWindow : selectedBackground, clBlack}));
+    }
+}
+
+void SelectionTest::markStaysUntilTheNextCheck()
+{
+    ExercisePage *page = showFixture(QStringLiteral("selection_z81.json"));
+    QVERIFY(page);
+    auto *mark = page->controlAs<PictureBox>(QStringLiteral("Image510"));
+    click(page, QStringLiteral("Edit974"));
+    pressCheck(page);
+    QCOMPARE(mark->pictureFile(), ExercisePage::crossFile());
+    click(page, QStringLiteral("Edit974"));
+    QCOMPARE(backgroundColour(box(page, QStringLiteral("Edit974"))), clWindow);
+    QVERIFY(mark->isVisible());
+    pressCheck(page);
+    QVERIFY(!mark->isVisible());
+}
+
+void SelectionTest::exampleLineIsNeverJudged()
+{
+    ExercisePage *page = showFixture(QStringLiteral("selection_z81.json"));
+    QVERIFY(page);
+    WordBox *example = box(page, QStringLiteral("Edit973"));
+    click(page, QStringLiteral("Edit973"));
+    QCOMPARE(backgroundColour(example), clWindow);
+    click(page, QStringLiteral("Edit973"));
+    QCOMPARE(backgroundColour(example), clYellow);
+    pressCheck(page);
+    pressReset(page);
+    QCOMPARE(lookOf(example), (Look{example->text(), clYellow, clBlack}));
+    for (const auto &[line, mark] : engineOf(page)->marks())
+        QVERIFY(line != example);
+}
+
+void SelectionTest::missingMarkFileStopsTheLineCheck()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QDir(testsupport::runDir()).filePath(ExercisePage::tickFile()),
+                        dir.filePath(ExercisePage::tickFile())));
+    QDir::setCurrent(dir.path()); // no cross picture here
+    ExercisePage *page = showFixture(QStringLiteral("selection_z81.json"));
+    QVERIFY(page);
+    click(page, QStringLiteral("Edit975"));
+    testsupport::MessageBoxCatcher boxes;
+    pressCheck(page);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(boxes.texts().constFirst().contains(ExercisePage::crossFile()));
+    // The first line, unselected and not expected, gets the tick picture and is hidden again;
+    // the check stops at the second line: it and the later lines keep their stored picture and
+    // stay shown.
+    auto mark = [page](const char *name) { return page->controlAs<PictureBox>(QString::fromLatin1(name)); };
+    QVERIFY(!mark("Image510")->isVisible());
+    QCOMPARE(mark("Image510")->pictureFile(), ExercisePage::tickFile());
+    for (const char *name : {"Image511", "Image512", "Image513"}) {
+        QVERIFY2(mark(name)->isVisible(), name);
+        QCOMPARE(mark(name)->pictureFile(), QString());
+    }
+    pressReset(page);
+    QVERIFY(!mark("Image511")->isVisible());
+}
+
 // ---------------------------------------------------------------- the word box
 
 void SelectionTest::wordBoxNeverKeepsTheFocus_data()
@@ -837,15 +956,27 @@ void SelectionTest::brokenEngineBlocks_data()
                                      << "\"Label1\" is a label, expected edit";
     QTest::newRow("no such box") << R"("distractors": {"list": "z24", "boxes": ["Edit9"]}, "correct": {"list": "z24z", "boxes": ["Edit4"]})"
                                  << "no control \"Edit9\"";
-    QTest::newRow("list without a name") << R"("distractors": {"boxes": ["Edit2"]}, "correct": {"list": "z24z", "boxes": ["Edit4"]})"
-                                         << "missing field \"list\"";
+    QTest::newRow("list with an empty name") << R"("distractors": {"list": "", "boxes": ["Edit2"]}, "correct": {"list": "z24z", "boxes": ["Edit4"]})"
+                                             << "needs a name";
+    QTest::newRow("marks without judging by marks") << lists + R"(, "marks": {"Edit2": "Image1"})" << "judged by marks";
+    QTest::newRow("judged by marks without marks") << lists + R"(, "behaviour": {"judgeBy": "marks"})" << "missing field \"marks\"";
+    QTest::newRow("candidate without a mark")
+        << lists + R"(, "marks": {"Edit2": "Image1", "Edit4": "Image2"}, "behaviour": {"judgeBy": "marks"})"
+        << "\"Edit3\" has no mark";
+    QTest::newRow("mark of an example box")
+        << lists + R"(, "marks": {"Edit1": "Image1", "Edit2": "Image1", "Edit3": "Image2", "Edit4": "Image2"}, "behaviour": {"judgeBy": "marks"})"
+        << "\"Edit1\" is in neither answer list";
+    QTest::newRow("mark that is a label")
+        << lists + R"(, "marks": {"Edit2": "Label1", "Edit3": "Image1", "Edit4": "Image2"}, "behaviour": {"judgeBy": "marks"})"
+        << "\"Label1\" is a label, expected mark";
     QTest::newRow("empty list") << R"("distractors": {"list": "z24", "boxes": []}, "correct": {"list": "z24z", "boxes": ["Edit4"]})"
                                 << "at least one box";
     QTest::newRow("same list names") << R"("distractors": {"list": "z24", "boxes": ["Edit2"]}, "correct": {"list": "z24", "boxes": ["Edit4"]})"
                                      << "different names";
     QTest::newRow("click of a candidate") << lists + R"(, "exampleClicks": {"Edit2": "toggle"})" << "is a candidate";
     QTest::newRow("unknown example click") << lists + R"(, "exampleClicks": {"Edit1": "wiggle"})" << "wiggle";
-    QTest::newRow("unknown field") << lists + R"(, "marks": [])" << "marks";
+    QTest::newRow("unknown field") << lists + R"(, "items": [])" << "items";
+    QTest::newRow("unknown selection look") << lists + R"(, "behaviour": {"selectBy": "underline"})" << "underline";
 }
 
 void SelectionTest::brokenEngineBlocks()
@@ -855,7 +986,8 @@ void SelectionTest::brokenEngineBlocks()
     const QString text = QStringLiteral(R"({"version": 1, "page": "Z24",
   "background": {"name": "Image1"},
   "frame": {"previous": "B1", "check": "B2", "reset": "B3", "next": "B4", "ruleLink": "Panel1"},
-  "controls": [{"name": "Label1", "class": "label", "rect": [0, 0, 10, 10]}],
+  "controls": [{"name": "Label1", "class": "label", "rect": [0, 0, 10, 10]},
+               {"names": "Image1..Image2", "class": "mark", "left": 10, "tops": [100, 140], "size": [24, 24]}],
   "rows": [{"class": "edit", "top": 100, "left": 100, "height": 28, "first": "Edit1", "cells": ["а", "б", "в", "г"]}],
   "engines": [{"kind": "selection", %1}]})")
                              .arg(engine);

@@ -38,12 +38,25 @@ void answer(ExercisePage &, PageEngine &engine, bool correct)
     QVERIFY(e);
     // Highlight exactly one list: the correct words, or every distractor.
     for (WordBox *box : correct ? e->correct() : e->distractors()) {
-        if (!SelectionEngine::isSelected(box))
+        if (!e->isSelected(box))
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
-        QVERIFY2(SelectionEngine::isSelected(box), qPrintable(where(box)));
+        QVERIFY2(e->isSelected(box), qPrintable(where(box)));
     }
     for (WordBox *box : correct ? e->distractors() : e->correct())
-        QVERIFY2(!SelectionEngine::isSelected(box), qPrintable(where(box)));
+        QVERIFY2(!e->isSelected(box), qPrintable(where(box)));
+}
+
+// Pages judged by marks: a tick beside every line selected as expected, a
+// cross beside every line selected wrongly, no mark beside the others.
+void verifyMarks(const SelectionEngine *e, bool correct)
+{
+    for (const auto &[box, mark] : e->marks()) {
+        const bool expected = e->correct().contains(box);
+        const bool selected = expected == correct;
+        QVERIFY2(mark->isVisible() == selected, qPrintable(where(box)));
+        if (selected)
+            QCOMPARE(mark->pictureFile(), correct ? ExercisePage::tickFile() : ExercisePage::crossFile());
+    }
 }
 
 void verifyJudged(ExercisePage &, PageEngine &engine, bool correct)
@@ -51,6 +64,8 @@ void verifyJudged(ExercisePage &, PageEngine &engine, bool correct)
     const SelectionEngine *e = selection(engine);
     QVERIFY(e);
     const SelectionConfig::Behaviour &b = e->config().behaviour;
+    if (b.judgeBy == SelectionConfig::JudgeBy::Marks)
+        return verifyMarks(e, correct);
     const QColor judged = b.checkClearsHighlight ? clWindow : clYellow;
     for (const WordBox *box : e->correct()) {
         expectLook(box, correct ? judged : clWindow, correct ? clGreen : clBlack, false);
@@ -78,6 +93,12 @@ void verifyStart(ExercisePage &, PageEngine &engine)
 {
     const SelectionEngine *e = selection(engine);
     QVERIFY(e);
+    if (e->config().behaviour.judgeBy == SelectionConfig::JudgeBy::Marks) {
+        for (const auto &[box, mark] : e->marks()) {
+            QVERIFY2(!e->isSelected(box) && !mark->isVisible(), qPrintable(where(box)));
+        }
+        return;
+    }
     for (const QList<WordBox *> *list : {&e->distractors(), &e->correct()}) {
         for (const WordBox *box : *list) {
             expectLook(box, clWindow, clBlack, false);

@@ -2,7 +2,11 @@
 #include "exercises/selection/selectiondrawings.h"
 #include "exercises/selection/selectionengine.h"
 
+#include "app/colours.h"
+
 #include <QSet>
+
+#include <algorithm>
 
 namespace kazgram {
 
@@ -26,8 +30,9 @@ SelectionConfig::AnswerList answerList(const json::Node &node, const PageDescrip
 {
     node.allowOnly({"list", "boxes"});
     SelectionConfig::AnswerList list;
-    const json::Node name = node.field(QStringLiteral("list"));
-    list.name = name.toString();
+    // Most pages name their lists ("z24", "z24z"); the line pages have none.
+    const json::Node name = node.optional(QStringLiteral("list"));
+    list.name = name.toString(QString());
     if (!name.isMissing() && list.name.isEmpty())
         name.error(QStringLiteral("a control list needs a name"));
     const json::Node boxes = node.field(QStringLiteral("boxes"));
@@ -40,10 +45,22 @@ SelectionConfig::AnswerList answerList(const json::Node &node, const PageDescrip
 SelectionConfig::Behaviour behaviour(const json::Node &node)
 {
     SelectionConfig::Behaviour b;
+    b.selectColour = colours::clYellow;
     if (node.isMissing())
         return b;
-    node.allowOnly({"clickClearsVerdict", "checkClearsHighlight", "strikeOut", "exampleAtCheck", "exampleAtReset",
-                    "refreshSelectsExample"});
+    node.allowOnly({"selectBy", "selectColour", "judgeBy", "clickClearsVerdict", "checkClearsHighlight", "strikeOut",
+                    "exampleAtCheck", "exampleAtReset", "refreshSelectsExample"});
+    if (node.has(QStringLiteral("selectBy"))
+        && node.field(QStringLiteral("selectBy")).toChoice({QStringLiteral("background"), QStringLiteral("fontColour")})
+               == QLatin1String("fontColour"))
+        b.selectBy = SelectionConfig::SelectBy::FontColour;
+    b.selectColour = b.selectBy == SelectionConfig::SelectBy::FontColour ? colours::clHighlight : colours::clYellow;
+    if (node.has(QStringLiteral("selectColour")))
+        b.selectColour = node.field(QStringLiteral("selectColour")).toColour();
+    if (node.has(QStringLiteral("judgeBy"))
+        && node.field(QStringLiteral("judgeBy")).toChoice({QStringLiteral("colours"), QStringLiteral("marks")})
+               == QLatin1String("marks"))
+        b.judgeBy = SelectionConfig::JudgeBy::Marks;
     b.clickClearsVerdict = node.optional(QStringLiteral("clickClearsVerdict")).toBool(b.clickClearsVerdict);
     b.checkClearsHighlight = node.optional(QStringLiteral("checkClearsHighlight")).toBool(b.checkClearsHighlight);
     b.strikeOut = node.optional(QStringLiteral("strikeOut")).toBool(b.strikeOut);
@@ -71,7 +88,7 @@ SelectionConfig::Behaviour behaviour(const json::Node &node)
 
 std::shared_ptr<const EngineConfig> parseSelection(const json::Node &block, const PageDescription &desc)
 {
-    block.allowOnly({"kind", "distractors", "correct", "example", "exampleClicks", "behaviour"});
+    block.allowOnly({"kind", "distractors", "correct", "example", "exampleClicks", "marks", "behaviour"});
     auto c = std::make_shared<SelectionConfig>();
     c->distractors = answerList(block.field(QStringLiteral("distractors")), desc);
     c->correct = answerList(block.field(QStringLiteral("correct")), desc);
@@ -88,6 +105,24 @@ std::shared_ptr<const EngineConfig> parseSelection(const json::Node &block, cons
         c->exampleClicks.append({name, v == QLatin1String("toggle") ? SelectionConfig::ExampleClick::Toggle
                                                                     : SelectionConfig::ExampleClick::SelectDoubleClickClears});
     }
+
+    // Judged by marks: every candidate has a mark, checked top to bottom.
+    const json::Node marks = block.optional(QStringLiteral("marks"));
+    const bool byMarks = c->behaviour.judgeBy == SelectionConfig::JudgeBy::Marks;
+    if (byMarks && marks.isMissing())
+        block.field(QStringLiteral("marks"));
+    else if (!byMarks && !marks.isMissing())
+        marks.error(QStringLiteral("marks belong to pages judged by marks (\"judgeBy\": \"marks\")"));
+    for (const QString &name : marks.isMissing() ? QStringList() : marks.keys()) {
+        const json::Node mark = marks.field(name);
+        desc.controlRef(json::Node(nullptr, name, mark.path(), mark.errors()), {QStringLiteral("edit")});
+        c->marks.append({name, desc.controlRef(mark, {QStringLiteral("mark")})});
+    }
+    auto top = [&desc](const QPair<QString, QString> &m) {
+        const ControlSpec *box = desc.control(m.first);
+        return box ? box->rect.top() : 0;
+    };
+    std::stable_sort(c->marks.begin(), c->marks.end(), [&top](const auto &a, const auto &b) { return top(a) < top(b); });
 
     // Every box plays one part: a candidate of one list, or an example box.
     if (!c->distractors.name.isEmpty() && c->distractors.name == c->correct.name)
@@ -109,6 +144,18 @@ std::shared_ptr<const EngineConfig> parseSelection(const json::Node &block, cons
     for (const QString &n : std::as_const(c->example)) {
         if (candidates.contains(n))
             example.error(QStringLiteral("\"%1\" is a candidate and cannot be an example word").arg(n));
+    }
+    QSet<QString> marked;
+    for (const auto &[box, mark] : std::as_const(c->marks)) {
+        marked.insert(box);
+        if (!candidates.contains(box))
+            marks.field(box).error(QStringLiteral("\"%1\" is in neither answer list").arg(box));
+    }
+    if (byMarks && !marks.isMissing()) {
+        for (const QString &n : candidates) {
+            if (!marked.contains(n))
+                marks.error(QStringLiteral("the candidate \"%1\" has no mark").arg(n));
+        }
     }
     for (const auto &[n, action] : std::as_const(c->exampleClicks)) {
         Q_UNUSED(action);

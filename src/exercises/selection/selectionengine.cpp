@@ -18,6 +18,8 @@ SelectionEngine::SelectionEngine(ExercisePage &page, const SelectionConfig &conf
     , m_correct(page.controlList<WordBox>(config.correct.boxes))
     , m_example(page.controlList<WordBox>(config.example))
 {
+    for (const auto &[boxName, markName] : config.marks)
+        m_marks.append({page.controlAs<WordBox>(boxName), page.controlAs<PictureBox>(markName)});
     for (const QList<WordBox *> *list : {&m_distractors, &m_correct}) {
         for (WordBox *box : *list)
             connect(box, &WordBox::clicked, this, [this, box] { toggle(box); });
@@ -35,22 +37,57 @@ SelectionEngine::SelectionEngine(ExercisePage &page, const SelectionConfig &conf
     }
 }
 
-bool SelectionEngine::isSelected(const WordBox *box)
+bool SelectionEngine::isSelected(const WordBox *box) const
 {
-    return backgroundColour(box) == clYellow;
+    const SelectionConfig::Behaviour &b = m_config.behaviour;
+    if (b.selectBy == SelectionConfig::SelectBy::FontColour)
+        return fontColour(box) != clBlack;
+    return backgroundColour(box) == b.selectColour;
+}
+
+void SelectionEngine::select(WordBox *box, bool on) const
+{
+    const SelectionConfig::Behaviour &b = m_config.behaviour;
+    if (b.selectBy == SelectionConfig::SelectBy::FontColour)
+        setFontColour(box, on ? b.selectColour : clBlack);
+    else
+        setBackgroundColour(box, on ? b.selectColour : clWindow);
 }
 
 void SelectionEngine::toggle(WordBox *box)
 {
-    setBackgroundColour(box, backgroundColour(box) == clWindow ? clYellow : clWindow);
-    if (m_config.behaviour.clickClearsVerdict)
+    // Only the unselected look selects; any other look (selected, or a
+    // colour of its own) unselects.
+    const SelectionConfig::Behaviour &b = m_config.behaviour;
+    if (b.selectBy == SelectionConfig::SelectBy::FontColour) {
+        select(box, fontColour(box) == clBlack);
+        return;
+    }
+    select(box, backgroundColour(box) == clWindow);
+    if (b.clickClearsVerdict)
         setFontColour(box, clBlack);
+}
+
+bool SelectionEngine::checkByMarks()
+{
+    for (const auto &[box, mark] : std::as_const(m_marks))
+        ExercisePage::showMark(mark);
+    for (const auto &[box, mark] : std::as_const(m_marks)) {
+        const bool selected = isSelected(box);
+        if (!page().setMark(mark, selected == m_correct.contains(box)))
+            return false;
+        if (!selected)
+            ExercisePage::hideMark(mark);
+    }
+    return true;
 }
 
 bool SelectionEngine::check()
 {
     const SelectionConfig::Behaviour &b = m_config.behaviour;
-    auto judge = [&b](WordBox *box, const QColor &verdict, bool strike) {
+    if (b.judgeBy == SelectionConfig::JudgeBy::Marks)
+        return checkByMarks();
+    auto judge = [this, &b](WordBox *box, const QColor &verdict, bool strike) {
         if (!isSelected(box))
             return;
         if (b.checkClearsHighlight)
@@ -82,6 +119,14 @@ bool SelectionEngine::check()
 void SelectionEngine::reset()
 {
     const SelectionConfig::Behaviour &b = m_config.behaviour;
+    if (b.judgeBy == SelectionConfig::JudgeBy::Marks) {
+        // Marks hidden, every line unselected; the verdict was never in the lines' colours.
+        for (const auto &[box, mark] : std::as_const(m_marks)) {
+            ExercisePage::hideMark(mark);
+            select(box, false);
+        }
+        return;
+    }
     for (WordBox *box : std::as_const(m_distractors)) {
         setBackgroundColour(box, clWindow);
         setFontColour(box, clBlack);
@@ -107,7 +152,7 @@ void SelectionEngine::refresh()
     if (!m_config.behaviour.refreshSelectsExample)
         return;
     for (WordBox *box : std::as_const(m_example))
-        setBackgroundColour(box, clYellow);
+        select(box, true);
 }
 
 } // namespace kazgram

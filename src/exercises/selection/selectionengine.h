@@ -43,8 +43,22 @@ struct SelectionConfig : EngineConfig
         SelectDoubleClickClears // a click makes it yellow, a double click the window colour
     };
 
+    // How a box shows that it is selected.
+    enum class SelectBy {
+        Background, // background `selectColour` (yellow) against the window colour
+        FontColour, // text `selectColour` against black
+    };
+    // How the check answers.
+    enum class JudgeBy {
+        Colours, // highlighted words turn red or green
+        Marks,   // each candidate line gets a result mark: tick when selected as expected, cross otherwise
+    };
+
     struct Behaviour
     {
+        SelectBy selectBy = SelectBy::Background;
+        QColor selectColour;    // clYellow, or clHighlight when selecting by text colour
+        JudgeBy judgeBy = JudgeBy::Colours;
         bool clickClearsVerdict = false;
         bool checkClearsHighlight = false;
         bool strikeOut = true;
@@ -57,6 +71,7 @@ struct SelectionConfig : EngineConfig
     AnswerList correct;
     QStringList example;                                  // pre-selected example words, touched by check and reset
     QList<QPair<QString, ExampleClick>> exampleClicks;    // boxes outside the lists with a click of their own
+    QList<QPair<QString, QString>> marks;                 // judged by marks: candidate -> its mark, top to bottom
     Behaviour behaviour;
 };
 
@@ -75,17 +90,22 @@ public:
     const QList<WordBox *> &distractors() const { return m_distractors; }
     const QList<WordBox *> &correct() const { return m_correct; }
     const QList<WordBox *> &example() const { return m_example; }
+    // Judged by marks: each candidate line with its mark, top to bottom.
+    const QList<QPair<WordBox *, PictureBox *>> &marks() const { return m_marks; }
 
-    // A box counts as selected when its background is yellow.
-    static bool isSelected(const WordBox *box);
+    // Whether a box shows the page's selected look (yellow, or the selection text colour).
+    bool isSelected(const WordBox *box) const;
 
 private:
     void toggle(WordBox *box);
+    void select(WordBox *box, bool on) const;
+    bool checkByMarks();
 
     const SelectionConfig &m_config;
     QList<WordBox *> m_distractors;
     QList<WordBox *> m_correct;
     QList<WordBox *> m_example;
+    QList<QPair<WordBox *, PictureBox *>> m_marks;
 };
 
 // Reads a "selection" engine block (see src/exercises/selection/README.md).
