@@ -132,8 +132,9 @@ private slots:
     void brokenEngineBlocks_data();
     void brokenEngineBlocks();
 
-    // The course audit's solver on Z24.
-    void solverAnswersZ24();
+    // The course audit's solver.
+    void solverAnswersEveryVariant_data();
+    void solverAnswersEveryVariant();
 
     void screenshots();
 
@@ -1000,22 +1001,34 @@ void SelectionTest::brokenEngineBlocks()
 
 // ---------------------------------------------------------------- solver
 
-void SelectionTest::solverAnswersZ24()
+void SelectionTest::solverAnswersEveryVariant_data()
 {
-    ExercisePage *page = showZ24();
+    QTest::addColumn<QString>("fixture"); // empty: page Z24
+    QTest::newRow("Z24") << QString();
+    for (const char *f : {"selection_z9.json", "selection_z15.json", "selection_z19.json", "selection_z46.json",
+                          "selection_z51.json", "selection_z81.json", "selection_z108.json"})
+        QTest::newRow(f) << QString::fromLatin1(f);
+}
+
+void SelectionTest::solverAnswersEveryVariant()
+{
+    QFETCH(QString, fixture);
+    ExercisePage *page = fixture.isEmpty() ? showZ24() : showFixture(fixture);
     QVERIFY(page);
     const testsupport::Solver *solver = testsupport::solverFor(QStringLiteral("selection"));
     QVERIFY(solver);
     SelectionEngine *engine = engineOf(page);
-    solver->answer(*page, *engine, true);
-    for (const WordBox *b : engine->correct())
-        QCOMPARE(backgroundColour(b), clYellow);
-    for (const WordBox *b : engine->distractors())
-        QCOMPARE(backgroundColour(b), clWindow);
-    pressCheck(page);
-    solver->verifyJudged(*page, *engine, true);
-    pressReset(page);
-    solver->verifyStart(*page, *engine);
+    for (const bool correct : {true, false}) {
+        solver->answer(*page, *engine, correct);
+        for (const WordBox *b : engine->correct())
+            QCOMPARE(engine->isSelected(b), correct);
+        for (const WordBox *b : engine->distractors())
+            QCOMPARE(engine->isSelected(b), !correct);
+        pressCheck(page);
+        solver->verifyJudged(*page, *engine, correct);
+        pressReset(page);
+        solver->verifyStart(*page, *engine);
+    }
 }
 
 // Renders Z24 before and after a check into the folder named by
