@@ -109,6 +109,7 @@ private slots:
     void exampleNumeralsKeepTheirClickOnZ44();
     void exampleRowTogglesAreNeverJudgedOnZ34();
     void struckOutExampleSentenceStaysStruckOut();
+    void underlineSelectionOnZ112();
 
     // Line selection judged by marks.
     void linesJudgedByMarks_data();
@@ -679,6 +680,41 @@ void SelectionTest::struckOutExampleSentenceStaysStruckOut()
     QCOMPARE(fontColour(sentence), clWindowText);
 }
 
+void SelectionTest::underlineSelectionOnZ112()
+{
+    ExercisePage *page = showFixture(QStringLiteral("selection_z112.json"));
+    QVERIFY(page);
+    auto underlined = [this, page](const char *name) { return box(page, QString::fromLatin1(name))->font().underline(); };
+    click(page, QStringLiteral("Edit1091")); // Күн
+    click(page, QStringLiteral("Edit1092")); // суық.
+    QVERIFY(underlined("Edit1091"));
+    QCOMPARE(backgroundColour(box(page, QStringLiteral("Edit1091"))), clWhite);
+    click(page, QStringLiteral("Edit1088"));
+    click(page, QStringLiteral("Edit1088"));
+    QVERIFY(!underlined("Edit1088"));
+    pressCheck(page);
+    QCOMPARE(lookOf(box(page, QStringLiteral("Edit1091"))), (Look{"Күн", clInfoBk, clGreen, false}));
+    QCOMPARE(lookOf(box(page, QStringLiteral("Edit1092"))), (Look{"суық.", clWhite, clRed, false}));
+    QCOMPARE(lookOf(box(page, QStringLiteral("Edit1086"))), (Look{"Марал ", clInfoBk, clGreen, false}));
+    QVERIFY(underlined("Edit1091") && underlined("Edit1092") && underlined("Edit1086"));
+    QCOMPARE(lookOf(box(page, QStringLiteral("Edit1088"))), (Look{"отбасымен", clWhite, clBlack, false}));
+    // A second click removes the underline; the red stays until the reset.
+    click(page, QStringLiteral("Edit1092"));
+    QVERIFY(!underlined("Edit1092"));
+    QCOMPARE(fontColour(box(page, QStringLiteral("Edit1092"))), clRed);
+    // The example has no click.
+    click(page, QStringLiteral("Edit1086"));
+    QVERIFY(underlined("Edit1086"));
+    pressReset(page);
+    for (const char *name : {"Edit1091", "Edit1092"}) {
+        QCOMPARE(lookOf(box(page, QString::fromLatin1(name))).font, clBlack);
+        QCOMPARE(backgroundColour(box(page, QString::fromLatin1(name))), clWindow);
+        QVERIFY(!underlined(name));
+    }
+    QCOMPARE(lookOf(box(page, QStringLiteral("Edit1086"))), (Look{"Марал ", clWindow, clBlack, false}));
+    QVERIFY(underlined("Edit1086"));
+}
+
 // ---------------------------------------------------------------- line selection
 
 void SelectionTest::linesJudgedByMarks_data()
@@ -959,16 +995,16 @@ void SelectionTest::brokenEngineBlocks_data()
                                  << "no control \"Edit9\"";
     QTest::newRow("list with an empty name") << R"("distractors": {"list": "", "boxes": ["Edit2"]}, "correct": {"list": "z24z", "boxes": ["Edit4"]})"
                                              << "needs a name";
-    QTest::newRow("marks without judging by marks") << lists + R"(, "marks": {"Edit2": "Image1"})" << "judged by marks";
+    QTest::newRow("marks without judging by marks") << lists + R"(, "marks": {"Edit2": "Image11"})" << "judged by marks";
     QTest::newRow("judged by marks without marks") << lists + R"(, "behaviour": {"judgeBy": "marks"})" << "missing field \"marks\"";
     QTest::newRow("candidate without a mark")
-        << lists + R"(, "marks": {"Edit2": "Image1", "Edit4": "Image2"}, "behaviour": {"judgeBy": "marks"})"
+        << lists + R"(, "marks": {"Edit2": "Image11", "Edit4": "Image12"}, "behaviour": {"judgeBy": "marks"})"
         << "\"Edit3\" has no mark";
     QTest::newRow("mark of an example box")
-        << lists + R"(, "marks": {"Edit1": "Image1", "Edit2": "Image1", "Edit3": "Image2", "Edit4": "Image2"}, "behaviour": {"judgeBy": "marks"})"
+        << lists + R"(, "marks": {"Edit1": "Image11", "Edit2": "Image11", "Edit3": "Image12", "Edit4": "Image12"}, "behaviour": {"judgeBy": "marks"})"
         << "\"Edit1\" is in neither answer list";
     QTest::newRow("mark that is a label")
-        << lists + R"(, "marks": {"Edit2": "Label1", "Edit3": "Image1", "Edit4": "Image2"}, "behaviour": {"judgeBy": "marks"})"
+        << lists + R"(, "marks": {"Edit2": "Label1", "Edit3": "Image11", "Edit4": "Image12"}, "behaviour": {"judgeBy": "marks"})"
         << "\"Label1\" is a label, expected mark";
     QTest::newRow("empty list") << R"("distractors": {"list": "z24", "boxes": []}, "correct": {"list": "z24z", "boxes": ["Edit4"]})"
                                 << "at least one box";
@@ -977,7 +1013,7 @@ void SelectionTest::brokenEngineBlocks_data()
     QTest::newRow("click of a candidate") << lists + R"(, "exampleClicks": {"Edit2": "toggle"})" << "is a candidate";
     QTest::newRow("unknown example click") << lists + R"(, "exampleClicks": {"Edit1": "wiggle"})" << "wiggle";
     QTest::newRow("unknown field") << lists + R"(, "items": [])" << "items";
-    QTest::newRow("unknown selection look") << lists + R"(, "behaviour": {"selectBy": "underline"})" << "underline";
+    QTest::newRow("unknown selection look") << lists + R"(, "behaviour": {"selectBy": "italic"})" << "italic";
 }
 
 void SelectionTest::brokenEngineBlocks()
@@ -988,14 +1024,15 @@ void SelectionTest::brokenEngineBlocks()
   "background": {"name": "Image1"},
   "frame": {"previous": "B1", "check": "B2", "reset": "B3", "next": "B4", "ruleLink": "Panel1"},
   "controls": [{"name": "Label1", "class": "label", "rect": [0, 0, 10, 10]},
-               {"names": "Image1..Image2", "class": "mark", "left": 10, "tops": [100, 140], "size": [24, 24]}],
+               {"names": "Image11..Image12", "class": "mark", "left": 10, "tops": [100, 140], "size": [24, 24]}],
   "rows": [{"class": "edit", "top": 100, "left": 100, "height": 28, "first": "Edit1", "cells": ["а", "б", "в", "г"]}],
   "engines": [{"kind": "selection", %1}]})")
                              .arg(engine);
     QStringList errors;
     const auto desc = loadPageDescription(QStringLiteral("Z24.json"), text.toUtf8(), &errors);
     QVERIFY(!desc);
-    QVERIFY2(errors.join(u'\n').contains(message), qPrintable(errors.join(u'\n')));
+    // One fault, one message, and it names the fault.
+    QVERIFY2(errors.size() == 1 && errors.constFirst().contains(message), qPrintable(errors.join(u'\n')));
     QVERIFY2(errors.join(u'\n').contains(QLatin1String("Z24.json:")), qPrintable(errors.join(u'\n')));
 }
 
@@ -1006,7 +1043,7 @@ void SelectionTest::solverAnswersEveryVariant_data()
     QTest::addColumn<QString>("fixture"); // empty: page Z24
     QTest::newRow("Z24") << QString();
     for (const char *f : {"selection_z9.json", "selection_z15.json", "selection_z19.json", "selection_z46.json",
-                          "selection_z51.json", "selection_z81.json", "selection_z108.json"})
+                          "selection_z51.json", "selection_z81.json", "selection_z108.json", "selection_z112.json"})
         QTest::newRow(f) << QString::fromLatin1(f);
 }
 

@@ -66,9 +66,12 @@ void verifyJudged(ExercisePage &, PageEngine &engine, bool correct)
     const SelectionConfig::Behaviour &b = e->config().behaviour;
     if (b.judgeBy == SelectionConfig::JudgeBy::Marks)
         return verifyMarks(e, correct);
-    const QColor judged = b.checkClearsHighlight ? clWindow : clYellow;
+    // Background of a judged word: the selection's own background stays unless the check clears it.
+    const QColor kept = b.selectBy == SelectionConfig::SelectBy::Background ? b.selectColour : clWindow;
+    const QColor wrongBackground = b.checkClearsHighlight ? clWindow : kept;
+    const QColor rightBackground = b.rightBackground.isValid() ? b.rightBackground : wrongBackground;
     for (const WordBox *box : e->correct()) {
-        expectLook(box, correct ? judged : clWindow, correct ? clGreen : clBlack, false);
+        expectLook(box, correct ? rightBackground : clWindow, correct ? clGreen : clBlack, false);
         if (QTest::currentTestFailed())
             return;
     }
@@ -76,16 +79,19 @@ void verifyJudged(ExercisePage &, PageEngine &engine, bool correct)
         if (correct)
             expectLook(box, clWindow, clBlack, false);
         else
-            expectLook(box, judged, clRed, b.strikeOut);
+            expectLook(box, wrongBackground, clRed, b.strikeOut);
         if (QTest::currentTestFailed())
             return;
     }
+    using C = SelectionConfig::ExampleAtCheck;
     for (const WordBox *box : e->example()) {
-        if (b.exampleAtCheck == SelectionConfig::ExampleAtCheck::None)
+        if (b.exampleAtCheck == C::None)
             break;
         QVERIFY2(fontColour(box) == clGreen, qPrintable(where(box)));
-        if (b.exampleAtCheck == SelectionConfig::ExampleAtCheck::GreenOnWindow)
+        if (b.exampleAtCheck == C::GreenOnWindow)
             QVERIFY2(backgroundColour(box) == clWindow, qPrintable(where(box)));
+        if (b.exampleAtCheck == C::AsRight)
+            QVERIFY2(backgroundColour(box) == rightBackground, qPrintable(where(box)));
     }
 }
 
@@ -102,6 +108,7 @@ void verifyStart(ExercisePage &, PageEngine &engine)
     for (const QList<WordBox *> *list : {&e->distractors(), &e->correct()}) {
         for (const WordBox *box : *list) {
             expectLook(box, clWindow, clBlack, false);
+            QVERIFY2(!e->isSelected(box), qPrintable(where(box)));
             if (QTest::currentTestFailed())
                 return;
         }
@@ -111,7 +118,9 @@ void verifyStart(ExercisePage &, PageEngine &engine)
     for (const WordBox *box : e->example()) {
         if (r == R::Yellow || r == R::YellowBlack)
             QVERIFY2(backgroundColour(box) == clYellow, qPrintable(where(box)));
-        if (r == R::Black || r == R::YellowBlack)
+        if (r == R::BlackOnWindow)
+            QVERIFY2(backgroundColour(box) == clWindow, qPrintable(where(box)));
+        if (r == R::Black || r == R::YellowBlack || r == R::BlackOnWindow)
             QVERIFY2(fontColour(box) == clBlack, qPrintable(where(box)));
         QVERIFY2(!box->font().strikeOut(), qPrintable(where(box)));
     }

@@ -49,11 +49,14 @@ SelectionConfig::Behaviour behaviour(const json::Node &node)
     if (node.isMissing())
         return b;
     node.allowOnly({"selectBy", "selectColour", "judgeBy", "clickClearsVerdict", "checkClearsHighlight", "strikeOut",
-                    "exampleAtCheck", "exampleAtReset", "refreshSelectsExample"});
-    if (node.has(QStringLiteral("selectBy"))
-        && node.field(QStringLiteral("selectBy")).toChoice({QStringLiteral("background"), QStringLiteral("fontColour")})
-               == QLatin1String("fontColour"))
-        b.selectBy = SelectionConfig::SelectBy::FontColour;
+                    "rightBackground", "exampleAtCheck", "exampleAtReset", "refreshSelectsExample"});
+    if (node.has(QStringLiteral("selectBy"))) {
+        const QString v = node.field(QStringLiteral("selectBy"))
+                              .toChoice({QStringLiteral("background"), QStringLiteral("fontColour"), QStringLiteral("underline")});
+        b.selectBy = v == QLatin1String("fontColour")  ? SelectionConfig::SelectBy::FontColour
+                     : v == QLatin1String("underline") ? SelectionConfig::SelectBy::Underline
+                                                       : SelectionConfig::SelectBy::Background;
+    }
     b.selectColour = b.selectBy == SelectionConfig::SelectBy::FontColour ? colours::clHighlight : colours::clYellow;
     if (node.has(QStringLiteral("selectColour")))
         b.selectColour = node.field(QStringLiteral("selectColour")).toColour();
@@ -65,21 +68,26 @@ SelectionConfig::Behaviour behaviour(const json::Node &node)
     b.checkClearsHighlight = node.optional(QStringLiteral("checkClearsHighlight")).toBool(b.checkClearsHighlight);
     b.strikeOut = node.optional(QStringLiteral("strikeOut")).toBool(b.strikeOut);
     b.refreshSelectsExample = node.optional(QStringLiteral("refreshSelectsExample")).toBool(b.refreshSelectsExample);
+    if (node.has(QStringLiteral("rightBackground")))
+        b.rightBackground = node.field(QStringLiteral("rightBackground")).toColour();
     if (node.has(QStringLiteral("exampleAtCheck"))) {
         const QString v = node.field(QStringLiteral("exampleAtCheck"))
-                              .toChoice({QStringLiteral("none"), QStringLiteral("green"), QStringLiteral("greenOnWindow")});
-        b.exampleAtCheck = v == QLatin1String("none")    ? SelectionConfig::ExampleAtCheck::None
-                           : v == QLatin1String("green") ? SelectionConfig::ExampleAtCheck::Green
-                                                         : SelectionConfig::ExampleAtCheck::GreenOnWindow;
+                              .toChoice({QStringLiteral("none"), QStringLiteral("green"), QStringLiteral("greenOnWindow"),
+                                         QStringLiteral("asRight")});
+        b.exampleAtCheck = v == QLatin1String("none")            ? SelectionConfig::ExampleAtCheck::None
+                           : v == QLatin1String("green")         ? SelectionConfig::ExampleAtCheck::Green
+                           : v == QLatin1String("greenOnWindow") ? SelectionConfig::ExampleAtCheck::GreenOnWindow
+                                                                 : SelectionConfig::ExampleAtCheck::AsRight;
     }
     if (node.has(QStringLiteral("exampleAtReset"))) {
         const QString v = node.field(QStringLiteral("exampleAtReset"))
                               .toChoice({QStringLiteral("none"), QStringLiteral("black"), QStringLiteral("yellow"),
-                                         QStringLiteral("yellowBlack")});
-        b.exampleAtReset = v == QLatin1String("none")     ? SelectionConfig::ExampleAtReset::None
-                           : v == QLatin1String("black")  ? SelectionConfig::ExampleAtReset::Black
-                           : v == QLatin1String("yellow") ? SelectionConfig::ExampleAtReset::Yellow
-                                                          : SelectionConfig::ExampleAtReset::YellowBlack;
+                                         QStringLiteral("yellowBlack"), QStringLiteral("blackOnWindow")});
+        b.exampleAtReset = v == QLatin1String("none")          ? SelectionConfig::ExampleAtReset::None
+                           : v == QLatin1String("black")       ? SelectionConfig::ExampleAtReset::Black
+                           : v == QLatin1String("yellow")      ? SelectionConfig::ExampleAtReset::Yellow
+                           : v == QLatin1String("blackOnWindow") ? SelectionConfig::ExampleAtReset::BlackOnWindow
+                                                               : SelectionConfig::ExampleAtReset::YellowBlack;
     }
     return b;
 }

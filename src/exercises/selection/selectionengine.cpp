@@ -37,21 +37,43 @@ SelectionEngine::SelectionEngine(ExercisePage &page, const SelectionConfig &conf
     }
 }
 
+namespace {
+// Font style bits: exactly underline, or exactly none.
+bool hasStyle(const WordBox *box, bool underline)
+{
+    const QFont f = box->font();
+    return f.underline() == underline && !f.bold() && !f.italic() && !f.strikeOut();
+}
+} // namespace
+
 bool SelectionEngine::isSelected(const WordBox *box) const
 {
     const SelectionConfig::Behaviour &b = m_config.behaviour;
-    if (b.selectBy == SelectionConfig::SelectBy::FontColour)
+    switch (b.selectBy) {
+    case SelectionConfig::SelectBy::FontColour:
         return fontColour(box) != clBlack;
+    case SelectionConfig::SelectBy::Underline:
+        return hasStyle(box, true);
+    case SelectionConfig::SelectBy::Background:
+        break;
+    }
     return backgroundColour(box) == b.selectColour;
 }
 
 void SelectionEngine::select(WordBox *box, bool on) const
 {
     const SelectionConfig::Behaviour &b = m_config.behaviour;
-    if (b.selectBy == SelectionConfig::SelectBy::FontColour)
+    switch (b.selectBy) {
+    case SelectionConfig::SelectBy::FontColour:
         setFontColour(box, on ? b.selectColour : clBlack);
-    else
+        break;
+    case SelectionConfig::SelectBy::Underline:
+        setFontStyle(box, false, false, on, false);
+        break;
+    case SelectionConfig::SelectBy::Background:
         setBackgroundColour(box, on ? b.selectColour : clWindow);
+        break;
+    }
 }
 
 void SelectionEngine::toggle(WordBox *box)
@@ -63,7 +85,10 @@ void SelectionEngine::toggle(WordBox *box)
         select(box, fontColour(box) == clBlack);
         return;
     }
-    select(box, backgroundColour(box) == clWindow);
+    if (b.selectBy == SelectionConfig::SelectBy::Underline)
+        select(box, hasStyle(box, false));
+    else
+        select(box, backgroundColour(box) == clWindow);
     if (b.clickClearsVerdict)
         setFontColour(box, clBlack);
 }
@@ -87,23 +112,30 @@ bool SelectionEngine::check()
     const SelectionConfig::Behaviour &b = m_config.behaviour;
     if (b.judgeBy == SelectionConfig::JudgeBy::Marks)
         return checkByMarks();
-    auto judge = [this, &b](WordBox *box, const QColor &verdict, bool strike) {
-        if (!isSelected(box))
-            return;
+    auto judge = [&b](WordBox *box, bool right) {
         if (b.checkClearsHighlight)
             setBackgroundColour(box, clWindow);
-        setFontColour(box, verdict);
-        if (strike)
+        if (right && b.rightBackground.isValid())
+            setBackgroundColour(box, b.rightBackground);
+        setFontColour(box, right ? clGreen : clRed);
+        if (!right && b.strikeOut)
             setStrikeOut(box, true);
     };
-    for (WordBox *box : std::as_const(m_distractors))
-        judge(box, clRed, b.strikeOut);
-    for (WordBox *box : std::as_const(m_correct))
-        judge(box, clGreen, false);
+    for (WordBox *box : std::as_const(m_distractors)) {
+        if (isSelected(box))
+            judge(box, false);
+    }
+    for (WordBox *box : std::as_const(m_correct)) {
+        if (isSelected(box))
+            judge(box, true);
+    }
 
     for (WordBox *box : std::as_const(m_example)) {
         switch (b.exampleAtCheck) {
         case SelectionConfig::ExampleAtCheck::None:
+            break;
+        case SelectionConfig::ExampleAtCheck::AsRight:
+            judge(box, true);
             break;
         case SelectionConfig::ExampleAtCheck::GreenOnWindow:
             setBackgroundColour(box, clWindow);
@@ -127,21 +159,29 @@ void SelectionEngine::reset()
         }
         return;
     }
+    const bool underline = b.selectBy == SelectionConfig::SelectBy::Underline;
     for (WordBox *box : std::as_const(m_distractors)) {
         setBackgroundColour(box, clWindow);
         setFontColour(box, clBlack);
         if (b.strikeOut)
             setStrikeOut(box, false);
+        if (underline)
+            select(box, false);
     }
     for (WordBox *box : std::as_const(m_correct)) {
         setBackgroundColour(box, clWindow);
         setFontColour(box, clBlack);
+        if (underline)
+            select(box, false);
     }
+    using R = SelectionConfig::ExampleAtReset;
+    const R r = b.exampleAtReset;
     for (WordBox *box : std::as_const(m_example)) {
-        const auto r = b.exampleAtReset;
-        if (r == SelectionConfig::ExampleAtReset::Yellow || r == SelectionConfig::ExampleAtReset::YellowBlack)
+        if (r == R::Yellow || r == R::YellowBlack)
             setBackgroundColour(box, clYellow);
-        if (r == SelectionConfig::ExampleAtReset::Black || r == SelectionConfig::ExampleAtReset::YellowBlack)
+        else if (r == R::BlackOnWindow)
+            setBackgroundColour(box, clWindow);
+        if (r == R::Black || r == R::YellowBlack || r == R::BlackOnWindow)
             setFontColour(box, clBlack);
     }
 }

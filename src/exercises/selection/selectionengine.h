@@ -29,6 +29,7 @@ struct SelectionConfig : EngineConfig
         None,          // leaves them alone
         Green,         // green text, background as it is
         GreenOnWindow, // green text on the window colour
+        AsRight,       // the look the check gives a right word on this page
     };
     // What the reset does to them.
     enum class ExampleAtReset {
@@ -36,6 +37,7 @@ struct SelectionConfig : EngineConfig
         Black,       // black text, background as it is
         Yellow,      // yellow background, text colour as it is
         YellowBlack, // black text on yellow
+        BlackOnWindow, // black text on the window colour
     };
     // The click of an example box that has one.
     enum class ExampleClick {
@@ -47,6 +49,7 @@ struct SelectionConfig : EngineConfig
     enum class SelectBy {
         Background, // background `selectColour` (yellow) against the window colour
         FontColour, // text `selectColour` against black
+        Underline,  // font style exactly underline against exactly none
     };
     // How the check answers.
     enum class JudgeBy {
@@ -62,6 +65,7 @@ struct SelectionConfig : EngineConfig
         bool clickClearsVerdict = false;
         bool checkClearsHighlight = false;
         bool strikeOut = true;
+        QColor rightBackground; // background the check gives right words (invalid: unchanged)
         ExampleAtCheck exampleAtCheck = ExampleAtCheck::Green;
         ExampleAtReset exampleAtReset = ExampleAtReset::YellowBlack;
         bool refreshSelectsExample = false;
