@@ -1,0 +1,198 @@
+#include "exercises/selection/selectionengine.h"
+
+#include "app/colours.h"
+#include "exercises/frame/exercisepage.h"
+
+namespace kazgram {
+
+using colours::clBlack;
+using colours::clGreen;
+using colours::clRed;
+using colours::clWindow;
+using colours::clYellow;
+
+SelectionEngine::SelectionEngine(ExercisePage &page, const SelectionConfig &config)
+    : PageEngine(page)
+    , m_config(config)
+    , m_distractors(page.controlList<WordBox>(config.distractors.boxes))
+    , m_correct(page.controlList<WordBox>(config.correct.boxes))
+    , m_example(page.controlList<WordBox>(config.example))
+{
+    for (const auto &[boxName, markName] : config.marks)
+        m_marks.append({page.controlAs<WordBox>(boxName), page.controlAs<PictureBox>(markName)});
+    for (const QList<WordBox *> *list : {&m_distractors, &m_correct}) {
+        for (WordBox *box : *list)
+            connect(box, &WordBox::clicked, this, [this, box] { toggle(box); });
+    }
+    for (const auto &[name, action] : config.exampleClicks) {
+        WordBox *box = page.controlAs<WordBox>(name);
+        if (!box)
+            continue;
+        if (action == SelectionConfig::ExampleClick::Toggle) {
+            connect(box, &WordBox::clicked, this, [this, box] { toggle(box); });
+        } else {
+            connect(box, &WordBox::clicked, this, [box] { setBackgroundColour(box, clYellow); });
+            connect(box, &WordBox::doubleClicked, this, [box] { setBackgroundColour(box, clWindow); });
+        }
+    }
+}
+
+namespace {
+// Font style bits: exactly underline, or exactly none.
+bool hasStyle(const WordBox *box, bool underline)
+{
+    const QFont f = box->font();
+    return f.underline() == underline && !f.bold() && !f.italic() && !f.strikeOut();
+}
+} // namespace
+
+bool SelectionEngine::isSelected(const WordBox *box) const
+{
+    const SelectionConfig::Behaviour &b = m_config.behaviour;
+    switch (b.selectBy) {
+    case SelectionConfig::SelectBy::FontColour:
+        return fontColour(box) != clBlack;
+    case SelectionConfig::SelectBy::Underline:
+        return hasStyle(box, true);
+    case SelectionConfig::SelectBy::Background:
+        break;
+    }
+    return backgroundColour(box) == b.selectColour;
+}
+
+void SelectionEngine::select(WordBox *box, bool on) const
+{
+    const SelectionConfig::Behaviour &b = m_config.behaviour;
+    switch (b.selectBy) {
+    case SelectionConfig::SelectBy::FontColour:
+        setFontColour(box, on ? b.selectColour : clBlack);
+        break;
+    case SelectionConfig::SelectBy::Underline:
+        setFontStyle(box, false, false, on, false);
+        break;
+    case SelectionConfig::SelectBy::Background:
+        setBackgroundColour(box, on ? b.selectColour : clWindow);
+        break;
+    }
+}
+
+void SelectionEngine::toggle(WordBox *box)
+{
+    // Only the unselected look selects; any other look (selected, or a
+    // colour of its own) unselects.
+    const SelectionConfig::Behaviour &b = m_config.behaviour;
+    if (b.selectBy == SelectionConfig::SelectBy::FontColour) {
+        select(box, fontColour(box) == clBlack);
+        return;
+    }
+    if (b.selectBy == SelectionConfig::SelectBy::Underline)
+        select(box, hasStyle(box, false));
+    else
+        select(box, backgroundColour(box) == clWindow);
+    if (b.clickClearsVerdict)
+        setFontColour(box, clBlack);
+}
+
+bool SelectionEngine::checkByMarks()
+{
+    for (const auto &[box, mark] : std::as_const(m_marks))
+        ExercisePage::showMark(mark);
+    for (const auto &[box, mark] : std::as_const(m_marks)) {
+        const bool selected = isSelected(box);
+        if (!page().setMark(mark, selected == m_correct.contains(box)))
+            return false;
+        if (!selected)
+            ExercisePage::hideMark(mark);
+    }
+    return true;
+}
+
+bool SelectionEngine::check()
+{
+    const SelectionConfig::Behaviour &b = m_config.behaviour;
+    if (b.judgeBy == SelectionConfig::JudgeBy::Marks)
+        return checkByMarks();
+    auto judge = [&b](WordBox *box, bool right) {
+        if (b.checkClearsHighlight)
+            setBackgroundColour(box, clWindow);
+        if (right && b.rightBackground.isValid())
+            setBackgroundColour(box, b.rightBackground);
+        setFontColour(box, right ? clGreen : clRed);
+        if (!right && b.strikeOut)
+            setStrikeOut(box, true);
+    };
+    for (WordBox *box : std::as_const(m_distractors)) {
+        if (isSelected(box))
+            judge(box, false);
+    }
+    for (WordBox *box : std::as_const(m_correct)) {
+        if (isSelected(box))
+            judge(box, true);
+    }
+
+    for (WordBox *box : std::as_const(m_example)) {
+        switch (b.exampleAtCheck) {
+        case SelectionConfig::ExampleAtCheck::None:
+            break;
+        case SelectionConfig::ExampleAtCheck::AsRight:
+            judge(box, true);
+            break;
+        case SelectionConfig::ExampleAtCheck::GreenOnWindow:
+            setBackgroundColour(box, clWindow);
+            [[fallthrough]];
+        case SelectionConfig::ExampleAtCheck::Green:
+            setFontColour(box, clGreen);
+            break;
+        }
+    }
+    return true;
+}
+
+void SelectionEngine::reset()
+{
+    const SelectionConfig::Behaviour &b = m_config.behaviour;
+    if (b.judgeBy == SelectionConfig::JudgeBy::Marks) {
+        // Marks hidden, every line unselected; the verdict was never in the lines' colours.
+        for (const auto &[box, mark] : std::as_const(m_marks)) {
+            ExercisePage::hideMark(mark);
+            select(box, false);
+        }
+        return;
+    }
+    const bool underline = b.selectBy == SelectionConfig::SelectBy::Underline;
+    for (WordBox *box : std::as_const(m_distractors)) {
+        setBackgroundColour(box, clWindow);
+        setFontColour(box, clBlack);
+        if (b.strikeOut)
+            setStrikeOut(box, false);
+        if (underline)
+            select(box, false);
+    }
+    for (WordBox *box : std::as_const(m_correct)) {
+        setBackgroundColour(box, clWindow);
+        setFontColour(box, clBlack);
+        if (underline)
+            select(box, false);
+    }
+    using R = SelectionConfig::ExampleAtReset;
+    const R r = b.exampleAtReset;
+    for (WordBox *box : std::as_const(m_example)) {
+        if (r == R::Yellow || r == R::YellowBlack)
+            setBackgroundColour(box, clYellow);
+        else if (r == R::BlackOnWindow)
+            setBackgroundColour(box, clWindow);
+        if (r == R::Black || r == R::YellowBlack || r == R::BlackOnWindow)
+            setFontColour(box, clBlack);
+    }
+}
+
+void SelectionEngine::refresh()
+{
+    // The texts are fed by the frame; some pages also re-select their example here.
+    if (!m_config.behaviour.refreshSelectsExample)
+        return;
+    for (WordBox *box : std::as_const(m_example))
+        select(box, true);
+}
+
+} // namespace kazgram

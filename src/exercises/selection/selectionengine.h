@@ -1,0 +1,118 @@
+#pragma once
+
+#include "exercises/frame/controls.h"
+#include "exercises/frame/pagedescription.h"
+#include "exercises/frame/pageengine.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+namespace kazgram {
+
+// Word selection: a click highlights a word box in yellow, a second click
+// removes the highlight; the check colours the highlighted boxes of the
+// page's two answer lists (distractors red, correct words green); the reset
+// returns every candidate to black on the window colour.
+struct SelectionConfig : EngineConfig
+{
+    // A fixed, 1-based control list of the page, named after it ("z24", "z24z").
+    struct AnswerList
+    {
+        QString name;
+        QStringList boxes;
+    };
+
+    // What the check does to the pre-selected example words.
+    enum class ExampleAtCheck {
+        None,          // leaves them alone
+        Green,         // green text, background as it is
+        GreenOnWindow, // green text on the window colour
+        AsRight,       // the look the check gives a right word on this page
+    };
+    // What the reset does to them.
+    enum class ExampleAtReset {
+        None,        // leaves them alone
+        Black,       // black text, background as it is
+        Yellow,      // yellow background, text colour as it is
+        YellowBlack, // black text on yellow
+        BlackOnWindow, // black text on the window colour
+    };
+    // The click of an example box that has one.
+    enum class ExampleClick {
+        Toggle,                 // the click of the candidates
+        SelectDoubleClickClears // a click makes it yellow, a double click the window colour
+    };
+
+    // How a box shows that it is selected.
+    enum class SelectBy {
+        Background, // background `selectColour` (yellow) against the window colour
+        FontColour, // text `selectColour` against black
+        Underline,  // font style exactly underline against exactly none
+    };
+    // How the check answers.
+    enum class JudgeBy {
+        Colours, // highlighted words turn red or green
+        Marks,   // each candidate line gets a result mark: tick when selected as expected, cross otherwise
+    };
+
+    struct Behaviour
+    {
+        SelectBy selectBy = SelectBy::Background;
+        QColor selectColour;    // clYellow, or clHighlight when selecting by text colour
+        JudgeBy judgeBy = JudgeBy::Colours;
+        bool clickClearsVerdict = false;
+        bool checkClearsHighlight = false;
+        bool strikeOut = true;
+        QColor rightBackground; // background the check gives right words (invalid: unchanged)
+        ExampleAtCheck exampleAtCheck = ExampleAtCheck::Green;
+        ExampleAtReset exampleAtReset = ExampleAtReset::YellowBlack;
+        bool refreshSelectsExample = false;
+    };
+
+    AnswerList distractors;
+    AnswerList correct;
+    QStringList example;                                  // pre-selected example words, touched by check and reset
+    QList<QPair<QString, ExampleClick>> exampleClicks;    // boxes outside the lists with a click of their own
+    QList<QPair<QString, QString>> marks;                 // judged by marks: candidate -> its mark, top to bottom
+    Behaviour behaviour;
+};
+
+class SelectionEngine : public PageEngine
+{
+    Q_OBJECT
+public:
+    SelectionEngine(ExercisePage &page, const SelectionConfig &config);
+
+    bool check() override;
+    void reset() override;
+    void refresh() override;
+
+    const SelectionConfig &config() const { return m_config; }
+    // The page's control lists, filled once when the page is built.
+    const QList<WordBox *> &distractors() const { return m_distractors; }
+    const QList<WordBox *> &correct() const { return m_correct; }
+    const QList<WordBox *> &example() const { return m_example; }
+    // Judged by marks: each candidate line with its mark, top to bottom.
+    const QList<QPair<WordBox *, PictureBox *>> &marks() const { return m_marks; }
+
+    // Whether a box shows the page's selected look (yellow, or the selection text colour).
+    bool isSelected(const WordBox *box) const;
+
+private:
+    void toggle(WordBox *box);
+    void select(WordBox *box, bool on) const;
+    bool checkByMarks();
+
+    const SelectionConfig &m_config;
+    QList<WordBox *> m_distractors;
+    QList<WordBox *> m_correct;
+    QList<WordBox *> m_example;
+    QList<QPair<WordBox *, PictureBox *>> m_marks;
+};
+
+// Reads a "selection" engine block (see src/exercises/selection/README.md).
+std::shared_ptr<const EngineConfig> parseSelection(const json::Node &block, const PageDescription &desc);
+
+} // namespace kazgram
