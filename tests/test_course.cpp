@@ -134,8 +134,7 @@ void CourseTest::everyPage()
     m_form->showPage(page);
     QCOMPARE(m_form->currentPageName(), page);
     ExercisePage *p = m_form->exercisePages()->page(page);
-    if (!p)
-        QSKIP("not described yet");
+    QVERIFY2(p, qPrintable(QStringLiteral("%1 has no description").arg(page)));
     verifyFrame(*p, *entry);
     if (QTest::currentTestFailed())
         return;
