@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QStackedWidget>
 #include <QTimer>
@@ -62,16 +63,22 @@ public:
     bool done = false;
 };
 
-int child(int argc, char *argv[], bool trainer)
+enum class Window { Trainer, Empty, EmptyWithText };
+
+int child(int argc, char *argv[], Window kind)
 {
     QApplication app(argc, argv);
     FirstFrame watcher;
     std::unique_ptr<QWidget> window;
-    if (trainer) {
+    if (kind == Window::Trainer) {
         window = std::make_unique<TForm1>();
     } else {
         window = std::make_unique<QWidget>();
         window->setFixedSize(912, 640);
+        // The same empty window with one line of text: what any window that
+        // shows text pays for the font system on its first frame.
+        if (kind == Window::EmptyWithText)
+            (new QLabel(QStringLiteral("ЕРЕЖЕ"), window.get()))->move(10, 10);
     }
     window->installEventFilter(&watcher);
     window->show();
@@ -115,6 +122,8 @@ int pageSwitches(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     TForm1 form;
+    // Measure first visits as they are without the idle building of pages.
+    form.setBuildPagesWhenIdle(false);
     form.show();
     QCoreApplication::processEvents();
     auto timeSwitch = [&](const QString &name) {
@@ -127,18 +136,29 @@ int pageSwitches(int argc, char *argv[])
     QList<double> first, again;
     QString slowest;
     double slowestMs = 0;
+    QStringList slowFirst;
     for (const QString &name : TForm1::pageNames()) {
         const double ms = timeSwitch(name);
         first.append(ms);
+        if (ms > 8.0)
+            slowFirst.append(QStringLiteral("%1 %2 ms").arg(name).arg(ms, 0, 'f', 1));
         if (ms > slowestMs) {
             slowestMs = ms;
             slowest = name;
         }
     }
-    for (const QString &name : TForm1::pageNames())
+    QStringList slowAgain;
+    for (const QString &name : TForm1::pageNames()) {
         again.append(timeSwitch(name));
+        if (again.last() > 8.0)
+            slowAgain.append(QStringLiteral("%1 %2 ms").arg(name).arg(again.last(), 0, 'f', 1));
+    }
+    if (!slowAgain.isEmpty())
+        std::printf("later visits over 8 ms: %s\n", qPrintable(slowAgain.join(QStringLiteral(", "))));
     std::sort(first.begin(), first.end());
     std::sort(again.begin(), again.end());
+    if (!slowFirst.isEmpty())
+        std::printf("first visits over 8 ms: %s\n", qPrintable(slowFirst.join(QStringLiteral(", "))));
     std::printf("page switch, first visit (builds the page): median %.2f ms, max %.2f ms (%s)\n",
                 first.at(first.size() / 2), first.last(), qPrintable(slowest));
     std::printf("page switch, later visits: median %.2f ms, max %.2f ms\n", again.at(again.size() / 2), again.last());
@@ -154,22 +174,27 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (mode == "--trainer")
-        return child(argc, argv, true);
+        return child(argc, argv, Window::Trainer);
     if (mode == "--empty")
-        return child(argc, argv, false);
+        return child(argc, argv, Window::Empty);
+    if (mode == "--text")
+        return child(argc, argv, Window::EmptyWithText);
     if (mode == "--switch")
         return pageSwitches(argc, argv);
 
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
     const QString self = QString::fromLocal8Bit(argv[0]);
-    QList<Sample> trainer, empty;
+    QList<Sample> trainer, empty, text;
     for (int i = 0; i < runs; ++i) {
         empty.append(measure(self, QStringLiteral("--empty")));
+        text.append(measure(self, QStringLiteral("--text")));
         trainer.append(measure(self, QStringLiteral("--trainer")));
     }
-    const Sample t = median(trainer), e = median(empty);
+    const Sample t = median(trainer), e = median(empty), x = median(text);
     std::printf("start-up to first frame (median of %d): trainer %.1f ms, empty window %.1f ms, ratio %.2f (goal < 2)\n",
                 runs, t.ms, e.ms, e.ms > 0 ? t.ms / e.ms : 0.0);
+    std::printf("  for reference: empty window with one text label %.1f ms, trainer / that %.2f\n", x.ms,
+                x.ms > 0 ? t.ms / x.ms : 0.0);
     std::printf("resident memory at first frame: trainer %lld KiB, empty window %lld KiB, ratio %.2f (goal < 3)\n",
                 static_cast<long long>(t.kb), static_cast<long long>(e.kb), e.kb > 0 ? double(t.kb) / e.kb : 0.0);
     std::fflush(stdout);

@@ -52,6 +52,7 @@ void CourseTest::initTestCase()
     QDir::setCurrent(testsupport::runDir());
     testsupport::registerAllSolvers();
     m_form = testsupport::makeForm();
+    m_form->ensurePageBuilt(m_form->page(QStringLiteral("erezhe")));
 }
 
 void CourseTest::cleanupTestCase()

@@ -15,7 +15,15 @@
 
 using namespace kazgram;
 using testsupport::control;
-using testsupport::makeForm;
+namespace {
+// The window with the exercise menu built, as it is once the learner first opens it.
+std::unique_ptr<TForm1> makeForm(const QString &iniPath = QString())
+{
+    auto form = testsupport::makeForm(iniPath);
+    form->ensurePageBuilt(form->page(QStringLiteral("zhat")));
+    return form;
+}
+} // namespace
 
 namespace {
 

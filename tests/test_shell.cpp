@@ -27,6 +27,7 @@ private slots:
     void captionIsSetOnEveryActivation();
     void windowStartsWithoutContentFile();
     void contentIsLoadedBeforeFirstActivation();
+    void pagesAreBuiltWhenIdleAfterTheFadeIn();
 };
 
 void ShellTest::windowGeometryAndFlags()
@@ -168,6 +169,22 @@ void ShellTest::contentIsLoadedBeforeFirstActivation()
     form.hide();
     form.show();
     QCOMPARE(spy.count(), 0);
+}
+
+void ShellTest::pagesAreBuiltWhenIdleAfterTheFadeIn()
+{
+    kazgram::setContentFilePath(testsupport::shippedIni());
+    TForm1 form; // idle building is on, as in the program
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.isPageBuilt(QStringLiteral("Z24")));
+    QTRY_COMPARE_WITH_TIMEOUT(form.alphaBlendValue(), 255, 5000);
+    // Every page gets built, one per pass of the event loop, and the home page stays in front.
+    for (const QString &name : TForm1::pageNames())
+        QTRY_VERIFY2_WITH_TIMEOUT(form.isPageBuilt(name), qPrintable(name), 20000);
+    QCOMPARE(form.currentPageName(), QStringLiteral("glav"));
+    QVERIFY(form.findChild<QWidget *>(QStringLiteral("Image161"))); // Z24's sheet
+    QVERIFY(form.findChild<QWidget *>(QStringLiteral("sTreeView1")));
 }
 
 QTEST_MAIN(ShellTest)

@@ -135,6 +135,7 @@ void TForm1::Timer1Timer()
         Timer1->stop();
         delete Timer1;
         Timer1 = nullptr;
+        buildNextPageWhenIdle();
     }
 }
 
@@ -171,6 +172,31 @@ void TForm1::ensurePageBuilt(QWidget *p)
         if (b(p))
             break;
     }
+}
+
+void TForm1::setBuildPagesWhenIdle(bool on)
+{
+    m_buildWhenIdle = on;
+}
+
+void TForm1::buildNextPageWhenIdle()
+{
+    if (!m_buildWhenIdle)
+        return;
+    const QStringList &names = pageNames();
+    while (m_nextIdlePage < names.size() && isPageBuilt(names.at(m_nextIdlePage)))
+        ++m_nextIdlePage;
+    if (m_nextIdlePage >= names.size())
+        return;
+    // One page per pass of the event loop: the learner's own events come first.
+    QTimer::singleShot(1, this, [this] {
+        if (!m_buildWhenIdle)
+            return;
+        const QStringList &all = pageNames();
+        if (m_nextIdlePage < all.size())
+            ensurePageBuilt(m_pages.value(all.at(m_nextIdlePage++)));
+        buildNextPageWhenIdle();
+    });
 }
 
 bool TForm1::isPageBuilt(const QString &name) const

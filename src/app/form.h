@@ -51,6 +51,10 @@ public:
     // Fills a page now if it is not filled yet (tests and tools use this too).
     void ensurePageBuilt(QWidget *page);
     bool isPageBuilt(const QString &name) const;
+    // Once the window has faded in, the pages not built yet are built one at a
+    // time whenever the program is idle, so that a first visit costs no more
+    // than a later one. On by default; tests that build pages themselves turn it off.
+    void setBuildPagesWhenIdle(bool on);
 
     kazgram::Navigation *navigation() const { return m_navigation; }
     kazgram::ExercisePages *exercisePages() const { return m_exercisePages; }
@@ -82,7 +86,11 @@ private:
     QStackedWidget *Notebook1 = nullptr;
     QWidget *Panel6 = nullptr;
     QTimer *Timer1 = nullptr;
+    void buildNextPageWhenIdle();
+
     QHash<QString, QWidget *> m_pages;
+    bool m_buildWhenIdle = true;
+    int m_nextIdlePage = 0;
     QHash<QWidget *, bool> m_built;
     QList<PageBuilder> m_builders;
     kazgram::Navigation *m_navigation = nullptr;

@@ -46,8 +46,7 @@ bool hasLowerCaseKey(int page, int number)
 struct Names
 {
     QStringList list;
-    QSet<QString> set;
-    QHash<QString, QString> keys;
+    QHash<QString, QString> keys; // variable name -> key
 };
 
 const Names &allNames()
@@ -56,35 +55,36 @@ const Names &allNames()
         Names n;
         auto add = [&n](const QString &name, const QString &key) {
             n.list.append(name);
-            n.set.insert(name);
             n.keys.insert(name, key);
         };
+        n.list.reserve(ContentTable::kVariableCount);
+        n.keys.reserve(ContentTable::kVariableCount);
         add(QStringLiteral("ga"), QStringLiteral("ga"));
         add(QStringLiteral("tit1"), QStringLiteral("tit1"));
-        for (int i = 1; i <= 7; ++i)
-            add(QStringLiteral("in%1").arg(i), QStringLiteral("in%1").arg(i));
-        for (int i = 1; i <= 4; ++i)
-            add(QStringLiteral("d%1").arg(i), QStringLiteral("d%1").arg(i));
-        for (int i = 1; i <= 74; ++i)
-            add(QStringLiteral("na%1").arg(i), QStringLiteral("na%1").arg(i));
-        for (int i = 1; i <= 74; ++i)
-            add(QStringLiteral("but%1").arg(i), QStringLiteral("but%1").arg(i));
+        auto numbered = [&add](const QString &prefix, int last) {
+            for (int i = 1; i <= last; ++i) {
+                const QString name = prefix + QString::number(i);
+                add(name, name);
+            }
+        };
+        numbered(QStringLiteral("in"), 7);
+        numbered(QStringLiteral("d"), 4);
+        numbered(QStringLiteral("na"), 74);
+        numbered(QStringLiteral("but"), 74);
 
         const QString table = QString::fromLatin1(kExerciseKeys);
-        for (const QString &pageEntry : table.split(u';')) {
-            const int colon = int(pageEntry.indexOf(u':'));
-            const int page = pageEntry.left(colon).toInt();
-            for (const QString &part : pageEntry.mid(colon + 1).split(u',')) {
-                const int dash = int(part.indexOf(u'-'));
-                const int from = (dash < 0 ? part : part.left(dash)).toInt();
-                const int to = dash < 0 ? from : part.mid(dash + 1).toInt();
+        for (const QStringView pageEntry : QStringView(table).split(u';')) {
+            const qsizetype colon = pageEntry.indexOf(u':');
+            const int page = pageEntry.first(colon).toInt();
+            const QString stem = QString::number(page) + u'_';
+            for (const QStringView part : pageEntry.sliced(colon + 1).split(u',')) {
+                const qsizetype dash = part.indexOf(u'-');
+                const int from = (dash < 0 ? part : part.first(dash)).toInt();
+                const int to = dash < 0 ? from : part.sliced(dash + 1).toInt();
                 for (int m = from; m <= to; ++m) {
-                    const QString name = QStringLiteral("z%1_%2").arg(page).arg(m);
-                    const QString key = (hasLowerCaseKey(page, m) ? QStringLiteral("z%1_%2")
-                                                                 : QStringLiteral("Z%1_%2"))
-                                            .arg(page)
-                                            .arg(m);
-                    add(name, key);
+                    const QString suffix = stem + QString::number(m);
+                    const QString name = u'z' + suffix;
+                    add(name, hasLowerCaseKey(page, m) ? name : u'Z' + suffix);
                 }
             }
         }
@@ -110,7 +110,7 @@ const QStringList &ContentTable::names()
 
 bool ContentTable::isName(const QString &name)
 {
-    return allNames().set.contains(name);
+    return allNames().keys.contains(name);
 }
 
 QString ContentTable::keyFor(const QString &name)

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -37,15 +38,43 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        const int state = isDown() ? 2 : underMouse() ? 1 : 0;
+        const QColor ink = palette().color(QPalette::ButtonText);
+        const qreal dpr = devicePixelRatioF();
+        // A screen repaints 35 to 39 buttons: each look is drawn once, then copied.
+        const QString key = QStringLiteral("kazgram-topic-%1-%2x%3-%4-%5-%6@%7")
+                                .arg(text())
+                                .arg(width())
+                                .arg(height())
+                                .arg(state)
+                                .arg(ink.rgba())
+                                .arg(font().toString())
+                                .arg(dpr);
+        QPixmap look;
+        if (!QPixmapCache::find(key, &look)) {
+            look = QPixmap(size() * dpr);
+            look.setDevicePixelRatio(dpr);
+            look.fill(Qt::transparent);
+            QPainter lp(&look);
+            paintLook(lp, state, ink);
+            lp.end();
+            QPixmapCache::insert(key, look);
+        }
         QPainter p(this);
+        p.drawPixmap(0, 0, look);
+    }
+
+private:
+    void paintLook(QPainter &p, int state, const QColor &ink) const
+    {
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
         QColor fill(255, 255, 255, 140);
         QColor border(255, 255, 255, 220);
-        if (isDown()) {
+        if (state == 2) {
             fill = QColor(206, 228, 246);
             border = colours::clNavy;
-        } else if (underMouse()) {
+        } else if (state == 1) {
             fill = QColor(255, 255, 255, 235);
             border = art::palette::teal;
         }
@@ -61,7 +90,7 @@ protected:
                && QFontMetrics(drawn).boundingRect(textRect, flags, text()).height() > textRect.height())
             drawn.setPointSizeF(drawn.pointSizeF() - 0.5);
         p.setFont(drawn);
-        p.setPen(palette().color(QPalette::ButtonText));
+        p.setPen(ink);
         p.drawText(textRect, flags, text());
     }
 };

@@ -44,9 +44,19 @@ void Navigation::build()
     m_panel = m_form->findChild<QWidget *>(QStringLiteral("Panel6"));
     buildBar();
     buildHomePage();
-    buildInfoPanel();
-    m_rules = new RulesViewer(m_form, this);
-    m_menu = new ExerciseMenu(m_form, this);
+    // The rules viewer, the exercise menu and the info panel's contents are
+    // built the first time they are needed, so start-up stays light.
+    m_form->addPageBuilder([this](QWidget *page) {
+        if (page->objectName() == QLatin1String("erezhe")) {
+            rules();
+            return true;
+        }
+        if (page->objectName() == QLatin1String("zhat")) {
+            menu();
+            return true;
+        }
+        return false;
+    });
     // The bar and the window background lie beneath the two child windows.
     m_form->notebook()->raise();
     m_panel->raise();
@@ -121,7 +131,7 @@ void Navigation::buildBar()
         attachPointerHandlers(e.label, handlers);
     }
 
-    attachPointerHandlers(Image92, {[this] { m_panel->show(); },
+    attachPointerHandlers(Image92, {[this] { showInfoPanel(); },
                                     [this] { loadPictureInto(Image92, QStringLiteral("info2.bmp"), true); },
                                     [this] { loadPictureInto(Image92, QStringLiteral("info1.bmp"), true); }});
     attachPointerHandlers(Image96, {[this] { m_form->close(); },
@@ -212,19 +222,42 @@ void Navigation::Image38MouseMove()
     Label220->setText(cs(QStringLiteral("tit1")));
 }
 
+RulesViewer *Navigation::rules()
+{
+    if (!m_rules)
+        m_rules = new RulesViewer(m_form, this);
+    return m_rules;
+}
+
+ExerciseMenu *Navigation::menu()
+{
+    if (!m_menu)
+        m_menu = new ExerciseMenu(m_form, this);
+    return m_menu;
+}
+
+void Navigation::showInfoPanel()
+{
+    if (!m_panelBuilt) {
+        m_panelBuilt = true;
+        buildInfoPanel();
+    }
+    m_panel->show();
+}
+
 void Navigation::openRulesAtLessonOne()
 {
-    m_rules->open(1, 0);
+    rules()->open(1, 0);
 }
 
 void Navigation::openLesson(int lesson, int node)
 {
-    m_rules->open(lesson, node);
+    rules()->open(lesson, node);
 }
 
 void Navigation::openMenuScreen(int screen)
 {
-    m_menu->openScreen(screen);
+    menu()->openScreen(screen);
 }
 
 } // namespace kazgram

@@ -69,6 +69,11 @@ private:
     QLabel *Image92 = nullptr;
     QLabel *Image96 = nullptr;
     QLabel *Image95 = nullptr;
+    RulesViewer *rules();
+    ExerciseMenu *menu();
+    void showInfoPanel();
+
+    bool m_panelBuilt = false;
     RulesViewer *m_rules = nullptr;
     ExerciseMenu *m_menu = nullptr;
 };

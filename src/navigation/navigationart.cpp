@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QtMath>
 #include <QPainterPath>
 #include <QRadialGradient>
 
@@ -117,8 +118,19 @@ void ornamentBand(QPainter &p, QRectF band, const QColor &back, const QColor &li
     p.drawLine(QPointF(band.left(), band.bottom() - 3), QPointF(band.right(), band.bottom() - 3));
     const qreal s = band.height() * 0.55;
     const qreal step = s * 2.3;
-    for (qreal x = band.left() + step / 2; x < band.right(); x += step)
-        hornMotif(p, QPointF(x, band.center().y() + s * 0.05), s, line, 1.6);
+    // One motif is drawn once and repeated along the band: the same picture
+    // as drawing each motif, at a fraction of the cost.
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    QImage tile(QSize(qCeil(step * dpr), qCeil(band.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
+    tile.setDevicePixelRatio(dpr);
+    tile.fill(Qt::transparent);
+    {
+        QPainter t(&tile);
+        t.setRenderHint(QPainter::Antialiasing);
+        hornMotif(t, QPointF(step / 2, band.height() / 2 + s * 0.05), s, line, 1.6);
+    }
+    for (qreal x = band.left(); x + step / 2 < band.right(); x += step)
+        p.drawImage(QPointF(x, band.top()), tile);
     p.restore();
 }
 

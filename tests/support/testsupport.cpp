@@ -53,6 +53,8 @@ std::unique_ptr<TForm1> makeForm(const QString &iniPath, bool show)
     Q_UNUSED(installed);
     kazgram::setContentFilePath(iniPath.isEmpty() ? shippedIni() : iniPath);
     auto form = std::make_unique<TForm1>();
+    // Tests decide themselves when a page is built (some replace its description first).
+    form->setBuildPagesWhenIdle(false);
     if (show) {
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))

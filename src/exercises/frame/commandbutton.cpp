@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace kazgram {
 
@@ -152,8 +153,28 @@ void CommandButton::paintPicture(QPainter &p, const QRectF &r, Role role, bool h
 
 void CommandButton::paintEvent(QPaintEvent *)
 {
+    // Every page shows the same few pictures: each is drawn once per look and
+    // screen density, then copied.
+    const qreal dpr = devicePixelRatioF();
+    const QString key = QStringLiteral("kazgram-command-%1-%2-%3-%4x%5@%6")
+                            .arg(int(m_role))
+                            .arg(m_hover)
+                            .arg(isDown())
+                            .arg(width())
+                            .arg(height())
+                            .arg(dpr);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(size() * dpr);
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::transparent);
+        QPainter pp(&picture);
+        paintPicture(pp, QRectF(QPointF(0, 0), QSizeF(size())), m_role, m_hover, isDown());
+        pp.end();
+        QPixmapCache::insert(key, picture);
+    }
     QPainter p(this);
-    paintPicture(p, rect(), m_role, m_hover, isDown());
+    p.drawPixmap(0, 0, picture);
 }
 
 void CommandButton::enterEvent(QEnterEvent *e)

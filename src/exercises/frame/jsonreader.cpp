@@ -126,32 +126,36 @@ QString describe(const QJsonValue &v)
 
 Source::Source(QString fileName, QByteArray text)
     : m_fileName(std::move(fileName))
+    , m_text(std::move(text))
 {
-    m_lineStarts.append(0);
-    for (int k = 0; k < text.size(); ++k) {
-        if (text[k] == '\n')
-            m_lineStarts.append(k + 1);
-    }
     QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
+    const QJsonDocument doc = QJsonDocument::fromJson(m_text, &err);
     if (err.error != QJsonParseError::NoError) {
-        m_offsets.insert(QStringLiteral("#error"), err.offset);
         m_offsets.insert(QString(), err.offset);
         m_root = QJsonValue(err.errorString());
         return;
     }
     m_root = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
     m_valid = true;
-    index(text);
 }
 
-void Source::index(const QByteArray &text)
+void Source::ensureIndex() const
 {
-    Indexer(text, m_offsets).run();
+    if (m_indexed)
+        return;
+    m_indexed = true;
+    m_lineStarts.append(0);
+    for (int k = 0; k < m_text.size(); ++k) {
+        if (m_text[k] == '\n')
+            m_lineStarts.append(k + 1);
+    }
+    if (m_valid)
+        Indexer(m_text, m_offsets).run();
 }
 
 QString Source::location(const QString &path) const
 {
+    ensureIndex();
     QString p = path;
     int offset = -1;
     while (true) {

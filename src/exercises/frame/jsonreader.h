@@ -28,13 +28,16 @@ public:
     QString location(const QString &path) const;
 
 private:
-    void index(const QByteArray &text);
+    // The index is built on first use: only a description with an error needs it.
+    void ensureIndex() const;
 
     QString m_fileName;
+    QByteArray m_text;
     QJsonValue m_root;
     bool m_valid = false;
-    QHash<QString, int> m_offsets;
-    QList<int> m_lineStarts;
+    mutable bool m_indexed = false;
+    mutable QHash<QString, int> m_offsets;
+    mutable QList<int> m_lineStarts;
 };
 
 // Collected error messages of one load.

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QTextOption>
 
 namespace kazgram {
@@ -19,7 +20,7 @@ const QColor kNoteInk(92, 64, 20);
 const QColor kInstruction(22, 52, 96);
 const QColor kTranslation(96, 96, 96);
 
-void paintPaper(QPainter &p)
+void drawPaper(QPainter &p)
 {
     p.fillRect(QRect(0, 0, 833, 635), QColor(236, 231, 218));
     const QRectF sheet(3.5, 3.5, 826, 628);
@@ -30,6 +31,24 @@ void paintPaper(QPainter &p)
     p.setPen(QPen(QColor(232, 238, 246), 1));
     for (int y = 150; y < 560; y += 28)
         p.drawLine(QPointF(12, y + 0.5), QPointF(821, y + 0.5));
+}
+
+// The paper is the same on every page: drawn once per screen density.
+void paintPaper(QPainter &p)
+{
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QString key = QStringLiteral("kazgram-sheet-paper@%1").arg(dpr);
+    QPixmap paper;
+    if (!QPixmapCache::find(key, &paper)) {
+        paper = QPixmap(QSize(833, 635) * dpr);
+        paper.setDevicePixelRatio(dpr);
+        QPainter pp(&paper);
+        pp.setRenderHint(QPainter::Antialiasing);
+        drawPaper(pp);
+        pp.end();
+        QPixmapCache::insert(key, paper);
+    }
+    p.drawPixmap(0, 0, paper);
 }
 
 void paintNote(QPainter &p, const CatalogueEntry *entry)
