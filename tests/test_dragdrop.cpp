@@ -197,8 +197,8 @@ void DragDropTest::cursorWhileDragging_data()
     QTest::newRow("an example box") << "Edit45" << false;
     QTest::newRow("another tile") << "Label405" << false;
     QTest::newRow("the sheet") << "Image87" << false;
-    QTest::newRow("the check button") << "sSpeedButton37" << false;
-    QTest::newRow("the rule link") << "Panel13" << false;
+    QTest::newRow("the check button") << "sSpeedButton1056" << false;
+    QTest::newRow("the rule link") << "Panel311" << false;
 }
 
 void DragDropTest::cursorWhileDragging()
