@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QStackedWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -41,6 +42,7 @@ private slots:
     void everyPage_data();
     void everyPage();
     void pageZ12StaysEmpty();
+    void controlNamesAreUniqueInTheWindow();
 
 private:
     void verifyFrame(ExercisePage &page, const CatalogueEntry &entry);
@@ -180,6 +182,41 @@ void CourseTest::pageZ12StaysEmpty()
     m_form->showPage(QStringLiteral("Z12"));
     QVERIFY(!m_form->exercisePages()->page(QStringLiteral("Z12")));
     QVERIFY(m_form->page(QStringLiteral("Z12"))->children().isEmpty());
+}
+
+void CourseTest::controlNamesAreUniqueInTheWindow()
+{
+    // Every control of the window has a name of its own, as handlers and tests
+    // address controls by name.
+    for (const QString &name : TForm1::pageNames())
+        m_form->ensurePageBuilt(m_form->page(name));
+    m_form->showPage(QStringLiteral("zhat"));
+    QHash<QString, QString> seen; // name -> page
+    QStringList clashes;
+    QStringList places = TForm1::pageNames();
+    places.prepend(QStringLiteral("Panel6"));
+    places.prepend(QString()); // the navigation bar on the window itself
+    for (const QString &pageName : std::as_const(places)) {
+        QList<QWidget *> widgets;
+        if (pageName.isEmpty())
+            widgets = m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        else if (pageName == QLatin1String("Panel6"))
+            widgets = m_form->findChild<QWidget *>(pageName)->findChildren<QWidget *>();
+        else
+            widgets = m_form->page(pageName)->findChildren<QWidget *>();
+        for (QWidget *w : widgets) {
+            const QString n = w->objectName();
+            if (n.isEmpty() || n.startsWith(QLatin1String("qt_")))
+                continue;
+            if (!QRegularExpression(QStringLiteral("^(Image|Label|Edit|ComboBox|sComboBox|ListBox|Panel|sSpeedButton|Shape|sLabel|sEdit|sWebLabel|WebBrowser|sTreeView|sScrollBox|sNotebook)\\d+$")).match(n).hasMatch())
+                continue; // helper widgets of a control, not controls of the window
+            if (seen.contains(n))
+                clashes.append(QStringLiteral("%1 on %2 and %3").arg(n, seen.value(n), pageName));
+            else
+                seen.insert(n, pageName);
+        }
+    }
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(CourseTest)
