@@ -3,8 +3,11 @@
 #include "content/contenttable.h"
 #include "exercises/frame/catalogue.h"
 #include "exercises/frame/pagedescription.h"
+#include "exercises/frame/exercisepages.h"
 #include "support/probeengine.h"
+#include "support/testsupport.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QTest>
 
@@ -45,6 +48,7 @@ private slots:
     void lettersAreLaidOutFromALine();
     void seriesExpandNamesAndPlaces();
     void catalogueIsComplete();
+    void dropDownsAreEditableUnlessSaid();
 };
 
 void PageFormatTest::validDescriptionLoads()
@@ -212,6 +216,30 @@ void PageFormatTest::catalogueIsComplete()
     QStringList errors;
     Catalogue::fromJson(QStringLiteral("catalogue.json"), R"({"version": 1, "topics": ["a"], "pages": [{"page": "Z1"}]})", &errors);
     QVERIFY2(errors.join(u'\n').contains(QStringLiteral("catalogue.json:1:43: pages[0]: missing field \"topic\"")), qPrintable(errors.join(u'\n')));
+}
+
+void PageFormatTest::dropDownsAreEditableUnlessSaid()
+{
+    const QByteArray text = R"({
+  "version": 1, "page": "Z21", "background": {"name": "Image900"},
+  "frame": {"previous": "b1", "check": "b2", "reset": "b3", "fifth": "b4", "next": "b5", "ruleLink": "p1"},
+  "controls": [{"name": "ComboBox900", "class": "combo", "rect": [10, 10, 60, 27], "items": ["-ым", "-ім"]},
+               {"name": "ComboBox901", "class": "combo", "rect": [10, 50, 60, 27], "items": ["-ым"], "editable": false}]
+})";
+    QStringList errors;
+    auto d = loadPageDescription(QStringLiteral("Z21.json"), text, &errors);
+    QVERIFY2(d, qPrintable(errors.join(u'\n')));
+    auto form = testsupport::makeForm();
+    form->exercisePages()->setDescriptionOverride(QStringLiteral("Z21"), d);
+    form->showPage(QStringLiteral("Z21"));
+    auto *editable = form->page(QStringLiteral("Z21"))->findChild<QComboBox *>(QStringLiteral("ComboBox900"));
+    auto *plain = form->page(QStringLiteral("Z21"))->findChild<QComboBox *>(QStringLiteral("ComboBox901"));
+    QVERIFY(editable && plain);
+    QVERIFY(editable->isEditable());
+    QVERIFY(!plain->isEditable());
+    QCOMPARE(editable->currentIndex(), -1);
+    QCOMPARE(plain->currentIndex(), -1);
+    QCOMPARE(editable->count(), 2);
 }
 
 QTEST_MAIN(PageFormatTest)

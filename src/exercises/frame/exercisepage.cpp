@@ -127,6 +127,7 @@ QWidget *ExercisePage::createControl(const ControlSpec &c, QWidget *parent)
         w = e;
     } else if (c.cls == QLatin1String("combo")) {
         auto *cb = new ChoiceBox(parent);
+        cb->setEditable(c.editable);
         cb->setFont(font);
         cb->addItems(c.items);
         cb->setCurrentIndex(-1);

@@ -40,7 +40,7 @@ const QStringList kControlFields{
     QStringLiteral("border"), QStringLiteral("bevel"), QStringLiteral("hint"), QStringLiteral("text"),
     QStringLiteral("feed"), QStringLiteral("items"), QStringLiteral("itemHeight"), QStringLiteral("shape"),
     QStringLiteral("pen"), QStringLiteral("penWidth"), QStringLiteral("names"), QStringLiteral("lefts"),
-    QStringLiteral("tops"), QStringLiteral("pad"), QStringLiteral("drawing")};
+    QStringLiteral("tops"), QStringLiteral("pad"), QStringLiteral("drawing"), QStringLiteral("editable")};
 
 Qt::Alignment parseAlign(const json::Node &n)
 {
@@ -205,6 +205,7 @@ private:
         c.border = n.optional(QStringLiteral("border")).toBool(c.border);
         c.bevel = n.optional(QStringLiteral("bevel")).toBool(c.bevel);
         c.hint = n.optional(QStringLiteral("hint")).toBool(c.hint);
+        c.editable = n.optional(QStringLiteral("editable")).toBool(c.editable);
         if (n.has(QStringLiteral("text")))
             c.text = n.field(QStringLiteral("text")).toString();
         if (n.has(QStringLiteral("feed")))

@@ -51,6 +51,7 @@ struct ControlSpec
     bool border = false;
     bool bevel = false;
     bool hint = false;
+    bool editable = true; // combo: an edit field with a list button, or a plain list
     QString text;
     QString feed;       // content string the background refresh writes into the caption
     QStringList items;  // drop-down and list entries
