@@ -30,12 +30,16 @@ public:
     // The font style an option shows when it is not the chosen one.
     QFont normalFont(const QString &option) const;
 
+    // The text the first step of a two-step item left (kept by reset and fifth).
+    QString stepText(int item) const { return m_stepTexts.value(item); }
+
 private:
     void wireOptions();
     void wirePairs();
     void wireLetters();
-    void chooseOption(const MarkingOptionItem &item, const MarkingOption &option);
+    void chooseOption(int item, bool secondStep, const MarkingOption &option);
     void clearOptionItem(const MarkingOptionItem &item);
+    bool answerIsRight(const MarkingOptionItem &item) const;
     void markLetter(TLabel *letter, bool doubleClick);
     bool checkOptions();
     bool checkPairs();
@@ -44,6 +48,8 @@ private:
     TLabel *label(const QString &name) const;
 
     const MarkingConfig &m_config;
+    // Per option item: the step text of a two-step item (empty until its first step).
+    QStringList m_stepTexts;
 };
 
 } // namespace kazgram
