@@ -1,7 +1,9 @@
 // The course audit's answers for word marking pages: it clicks the keyed (or
-// a wrong) option of every item, the fitting (or the other) label of every
-// pair, or marks exactly the letters of the answer lists (or the others), all
-// read from the engine's configuration, and checks what the learner sees.
+// a wrong) option of every item (on a two-step item a first- and a second-step
+// option whose texts join to the key, or to another text), the fitting (or the
+// other) label of every pair, or marks exactly the letters of the answer lists
+// (or the others), all read from the engine's configuration, and checks what
+// the learner sees.
 #include "app/colours.h"
 #include "exercises/marking/markingengine.h"
 #include "support/solvers.h"

@@ -30,9 +30,6 @@ public:
     // The font style an option shows when it is not the chosen one.
     QFont normalFont(const QString &option) const;
 
-    // The text the first step of a two-step item left (kept by reset and fifth).
-    QString stepText(int item) const { return m_stepTexts.value(item); }
-
 private:
     void wireOptions();
     void wirePairs();
