@@ -8,6 +8,7 @@
 #include "exercises/frame/pagebackground.h"
 #include "exercises/marking/markingengine.h"
 #include "support/probeengine.h"
+#include "support/solvers.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -62,6 +63,17 @@ private slots:
     void pairHighlight();
     void brokenMarkingBlocksAreReported_data();
     void brokenMarkingBlocksAreReported();
+    void emptyAnswerIsNeverRight();
+
+    // Options styled strike-out only (Z64) and two-step answers (Z72) on fixtures.
+    void z64ChosenIsStruckOutOnlyOthersEmpty();
+    void z64FifthAndResetGiveTheEmptyStyle();
+    void twoStepFifthKeepsTheStepText();
+    void z72TwoStepAnswers_data();
+    void z72TwoStepAnswers();
+    void z72ResetKeepsTheStepText();
+    void courseSolverAnswersTheVariants_data();
+    void courseSolverAnswersTheVariants();
 
     // Letter marking (Z3).
     void z3ListsHoldTheRightLetters();
@@ -84,6 +96,19 @@ private slots:
 
 private:
     ExercisePage *show(const QString &page);
+    // Shows `page` described by the fixture tests/data/<file>, with content strings from `ini`.
+    ExercisePage *showFixture(const QString &file, const QString &page, const QString &ini = QString());
+    // No bold, italic, underline or strike-out.
+    bool emptyStyle(const QString &name) const
+    {
+        const QFont f = label(name)->font();
+        return !f.bold() && !f.italic() && !f.underline() && !f.strikeOut();
+    }
+    bool struckOutOnly(const QString &name) const
+    {
+        const QFont f = label(name)->font();
+        return !f.bold() && !f.italic() && !f.underline() && f.strikeOut();
+    }
     TLabel *label(const QString &name) const { return m_page->controlAs<TLabel>(name); }
     PictureBox *mark(const QString &name) const { return m_page->controlAs<PictureBox>(name); }
     const MarkingConfig &config() const
@@ -112,6 +137,7 @@ private:
     std::unique_ptr<TForm1> m_form;
     ExercisePage *m_page = nullptr;
     QString m_oldCwd;
+    QTemporaryDir m_iniDir;
 };
 
 void MarkingTest::init()
@@ -133,6 +159,20 @@ ExercisePage *MarkingTest::show(const QString &page)
     m_form->showPage(page);
     m_page = m_form->exercisePages()->page(page);
     return m_page;
+}
+
+ExercisePage *MarkingTest::showFixture(const QString &file, const QString &page, const QString &ini)
+{
+    if (!ini.isEmpty())
+        m_form = testsupport::makeForm(testsupport::writeIni(m_iniDir, QStringLiteral("[Main]\n") + ini));
+    QStringList errors;
+    auto desc = testsupport::loadTestDescription(file, &errors);
+    if (!desc) {
+        qWarning("%s", qPrintable(errors.join(u'\n')));
+        return nullptr;
+    }
+    m_form->exercisePages()->setDescriptionOverride(page, desc);
+    return show(page);
 }
 
 // ---------------------------------------------------------------- Z30
@@ -342,13 +382,7 @@ void MarkingTest::z30MissingMarkFileStopsTheCheck()
 
 void MarkingTest::optionVariantsOnAFixture()
 {
-    QTemporaryDir dir;
-    m_form = testsupport::makeForm(testsupport::writeIni(dir, QStringLiteral("[Main]\nZ6_11=дың\nZ6_22=\n")));
-    QStringList errors;
-    auto desc = testsupport::loadTestDescription(QStringLiteral("marking_options.json"), &errors);
-    QVERIFY2(desc, qPrintable(errors.join(u'\n')));
-    m_form->exercisePages()->setDescriptionOverride(QStringLiteral("Z6"), desc);
-    QVERIFY(show(QStringLiteral("Z6")));
+    QVERIFY(showFixture(QStringLiteral("marking_options.json"), QStringLiteral("Z6"), QStringLiteral("Z6_11=дың\nZ6_22=\n")));
     // Unanswered items show the cross on this page.
     press(Role::Check);
     QCOMPARE(markFile(QStringLiteral("Image53")), ExercisePage::crossFile());
@@ -390,11 +424,7 @@ void MarkingTest::optionVariantsOnAFixture()
 
 void MarkingTest::pairHighlight()
 {
-    QStringList errors;
-    auto desc = testsupport::loadTestDescription(QStringLiteral("marking_pairs.json"), &errors);
-    QVERIFY2(desc, qPrintable(errors.join(u'\n')));
-    m_form->exercisePages()->setDescriptionOverride(QStringLiteral("Z100"), desc);
-    QVERIFY(show(QStringLiteral("Z100")));
+    QVERIFY(showFixture(QStringLiteral("marking_pairs.json"), QStringLiteral("Z100")));
     auto bg = [this](const char *n) { return backgroundColour(label(QString::fromLatin1(n))); };
     QCOMPARE(bg("Label1131"), colours::clWindow);
     click(QStringLiteral("Label1131"));
@@ -443,6 +473,11 @@ void MarkingTest::brokenMarkingBlocksAreReported_data()
         << "unclosed";
     QTest::newRow("bad behaviour") << R"({"kind": "marking", "pairs": [], "behaviour": {"hideUnansweredMark": "no"}})"
                                    << "hideUnansweredMark";
+    QTest::newRow("unknown option style")
+        << R"({"kind": "marking", "pairs": [], "behaviour": {"optionStyle": "italic"}})" << "one of: declared, empty";
+    QTest::newRow("one second-step option")
+        << R"({"kind": "marking", "options": [{"answer": "L1", "options": [{"label": "L2", "writes": "н"}, {"label": "L3", "writes": "н"}], "then": [{"label": "L2", "writes": "н"}], "key": "н", "mark": "M1"}]})"
+        << "at least two";
 }
 
 void MarkingTest::brokenMarkingBlocksAreReported()
@@ -459,6 +494,238 @@ void MarkingTest::brokenMarkingBlocksAreReported()
     QStringList errors;
     QVERIFY(!loadPageDescription(QStringLiteral("broken.json"), text.toUtf8(), &errors));
     QVERIFY2(errors.join(u'\n').contains(message), qPrintable(errors.join(u'\n')));
+}
+
+// An item keyed by an empty content string is not right while its answer is
+// empty: on a page that shows the marks of unanswered items it shows the cross.
+void MarkingTest::emptyAnswerIsNeverRight()
+{
+    QVERIFY(showFixture(QStringLiteral("marking_options.json"), QStringLiteral("Z6"), QStringLiteral("Z6_11=\nZ6_22=дің\n")));
+    press(Role::Check);
+    QCOMPARE(markFile(QStringLiteral("Image53")), ExercisePage::crossFile());
+    click(QStringLiteral("Label340")); // writes the empty z6_11
+    QCOMPARE(label(QStringLiteral("Label348"))->text(), QString());
+    QVERIFY(label(QStringLiteral("Label340"))->font().strikeOut());
+    press(Role::Check);
+    QCOMPARE(markFile(QStringLiteral("Image53")), ExercisePage::crossFile());
+}
+
+// ---------------------------------------------------------------- Z64, Z72 variants
+
+namespace {
+const QString kZ64Ini = QStringLiteral("z64_1=сұранды\nz64_2=өтінді\n");
+const QString kZ72Ini = QStringLiteral("z72_1=сың\nz72_2=сің\n");
+} // namespace
+
+void MarkingTest::z64ChosenIsStruckOutOnlyOthersEmpty()
+{
+    QVERIFY(showFixture(QStringLiteral("marking_z64.json"), QStringLiteral("Z64"), kZ64Ini));
+    // Declared italic; a click leaves the chosen one struck out only, the other plain.
+    QVERIFY(label(QStringLiteral("Label871"))->font().italic());
+    click(QStringLiteral("Label871"));
+    QCOMPARE(label(QStringLiteral("Label862"))->text(), QStringLiteral("жуынды"));
+    QVERIFY(struckOutOnly(QStringLiteral("Label871")));
+    QVERIFY(emptyStyle(QStringLiteral("Label872")));
+    click(QStringLiteral("Label872"));
+    QCOMPARE(label(QStringLiteral("Label862"))->text(), QStringLiteral("жуысты"));
+    QVERIFY(struckOutOnly(QStringLiteral("Label872")));
+    QVERIFY(emptyStyle(QStringLiteral("Label871")));
+    // Other items keep their declared look until clicked.
+    QVERIFY(label(QStringLiteral("Label873"))->font().italic());
+    // The refresh feeds the captions and makes the options opaque maroon on clInfoBk.
+    moveOverPicture();
+    for (const char *n : {"Label871", "Label872", "Label873", "Label878"}) {
+        const QString name = QString::fromLatin1(n);
+        QCOMPARE(fontColour(label(name)), colours::clMaroon);
+        QCOMPARE(backgroundColour(label(name)), colours::clInfoBk);
+        QVERIFY(label(name)->autoFillBackground());
+    }
+    QVERIFY(struckOutOnly(QStringLiteral("Label872"))); // the refresh keeps the chosen marker
+    click(QStringLiteral("Label873"));
+    QCOMPARE(label(QStringLiteral("Label863"))->text(), QStringLiteral("сұранды"));
+    press(Role::Check);
+    QCOMPARE(markFile(QStringLiteral("Image410")), ExercisePage::crossFile());
+    QCOMPARE(markFile(QStringLiteral("Image411")), ExercisePage::tickFile());
+    QCOMPARE(markFile(QStringLiteral("Image412")), QString());
+}
+
+void MarkingTest::z64FifthAndResetGiveTheEmptyStyle()
+{
+    QVERIFY(showFixture(QStringLiteral("marking_z64.json"), QStringLiteral("Z64"), kZ64Ini));
+    click(QStringLiteral("Label872")); // wrong
+    click(QStringLiteral("Label873")); // right
+    press(Role::Check);
+    press(Role::Fifth);
+    QCOMPARE(label(QStringLiteral("Label862"))->text(), QString());
+    QVERIFY(emptyStyle(QStringLiteral("Label871")));
+    QVERIFY(emptyStyle(QStringLiteral("Label872")));
+    QVERIFY(!mark(QStringLiteral("Image410"))->isVisible());
+    QCOMPARE(label(QStringLiteral("Label863"))->text(), QStringLiteral("сұранды"));
+    QVERIFY(struckOutOnly(QStringLiteral("Label873")));
+    QCOMPARE(markFile(QStringLiteral("Image411")), ExercisePage::tickFile());
+    press(Role::Reset);
+    for (const MarkingOptionItem &item : config().items) {
+        QVERIFY(!mark(item.mark)->isVisible());
+        QCOMPARE(label(item.answer)->text(), QString());
+        for (const MarkingOption &o : item.options + item.then)
+            QVERIFY2(emptyStyle(o.label), qPrintable(o.label)); // italic no more
+    }
+}
+
+void MarkingTest::twoStepFifthKeepsTheStepText()
+{
+    QVERIFY(showFixture(QStringLiteral("marking_z64.json"), QStringLiteral("Z64"), kZ64Ini));
+    click(QStringLiteral("Label876")); // п
+    click(QStringLiteral("Label877")); // ты
+    QCOMPARE(label(QStringLiteral("Label864"))->text(), QStringLiteral("пты"));
+    press(Role::Check);
+    QCOMPARE(markFile(QStringLiteral("Image412")), ExercisePage::crossFile());
+    press(Role::Fifth);
+    QCOMPARE(label(QStringLiteral("Label864"))->text(), QString());
+    QVERIFY(!mark(QStringLiteral("Image412"))->isVisible());
+    for (const char *n : {"Label875", "Label876", "Label877", "Label878"})
+        QVERIFY2(emptyStyle(QString::fromLatin1(n)), n);
+    click(QStringLiteral("Label878")); // сыз after the step text left by the fifth button
+    QCOMPARE(label(QStringLiteral("Label864"))->text(), QStringLiteral("псыз"));
+    click(QStringLiteral("Label875"));
+    click(QStringLiteral("Label877"));
+    QCOMPARE(label(QStringLiteral("Label864"))->text(), QStringLiteral("ыпты"));
+    press(Role::Check);
+    press(Role::Fifth);
+    QCOMPARE(label(QStringLiteral("Label864"))->text(), QStringLiteral("ыпты"));
+    QVERIFY(struckOutOnly(QStringLiteral("Label875")));
+    QVERIFY(struckOutOnly(QStringLiteral("Label877")));
+    QCOMPARE(markFile(QStringLiteral("Image412")), ExercisePage::tickFile());
+}
+
+void MarkingTest::z72TwoStepAnswers_data()
+{
+    // The fixture's first item: Label934 ып, Label935 iп (Latin i), Label936 п | Label937 сың (writes z72_1),
+    // Label938 сыз, Label939 ты; its second item the same from Label943, keyed "ып" followed by z72_1.
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("answerLabel");
+    QTest::addColumn<QStringList>("struck");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("mark");
+    const QString ip = QLatin1Char('i') + QStringLiteral("п");
+    QTest::newRow("ып + сыз") << QStringList{"Label934", "Label938"} << "ыпсыз" << "Label928"
+                              << QStringList{"Label934", "Label938"} << true << "Image458";
+    QTest::newRow("ып + ты") << QStringList{"Label934", "Label939"} << "ыпты" << "Label928"
+                             << QStringList{"Label934", "Label939"} << false << "Image458";
+    QTest::newRow("second step alone") << QStringList{"Label939"} << "ты" << "Label928" << QStringList{"Label939"}
+                                       << false << "Image458";
+    QTest::newRow("first step after the second")
+        << QStringList{"Label934", "Label938", "Label935"} << ip << "Label928" << QStringList{"Label935", "Label938"}
+        << false << "Image458";
+    QTest::newRow("first step changed") << QStringList{"Label934", "Label935", "Label936"} << "п" << "Label928"
+                                        << QStringList{"Label936"} << false << "Image458";
+    QTest::newRow("second step changed") << QStringList{"Label934", "Label937", "Label938"} << "ыпсыз" << "Label928"
+                                         << QStringList{"Label934", "Label938"} << true << "Image458";
+    QTest::newRow("content string second step") << QStringList{"Label943", "Label946"} << "ыпсың" << "Label929"
+                                                << QStringList{"Label943", "Label946"} << true << "Image459";
+    QTest::newRow("Latin i first step") << QStringList{"Label944", "Label946"} << ip + QStringLiteral("сың")
+                                        << "Label929" << QStringList{"Label944", "Label946"} << false << "Image459";
+}
+
+void MarkingTest::z72TwoStepAnswers()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, answer);
+    QFETCH(QString, answerLabel);
+    QFETCH(QStringList, struck);
+    QFETCH(bool, right);
+    QFETCH(QString, mark);
+    QVERIFY(showFixture(QStringLiteral("marking_z72.json"), QStringLiteral("Z72"), kZ72Ini));
+    for (const QString &name : clicks)
+        click(name);
+    QCOMPARE(label(answerLabel)->text(), answer);
+    for (const MarkingOptionItem &item : config().items) {
+        if (item.answer != answerLabel)
+            continue;
+        // Clicked options are struck out only; the others of their step plain;
+        // a step never clicked keeps its declared italic.
+        for (const QList<MarkingOption> *step : {&item.options, &item.then}) {
+            bool clicked = false;
+            for (const MarkingOption &o : *step)
+                clicked = clicked || clicks.contains(o.label);
+            for (const MarkingOption &o : *step) {
+                if (struck.contains(o.label))
+                    QVERIFY2(struckOutOnly(o.label), qPrintable(o.label));
+                else if (clicked)
+                    QVERIFY2(emptyStyle(o.label), qPrintable(o.label));
+                else
+                    QVERIFY2(label(o.label)->font().italic() && !label(o.label)->font().strikeOut(), qPrintable(o.label));
+            }
+        }
+    }
+    press(Role::Check);
+    QCOMPARE(markFile(mark), right ? ExercisePage::tickFile() : ExercisePage::crossFile());
+    for (const MarkingOptionItem &item : config().items) {
+        if (item.mark != mark)
+            QCOMPARE(markFile(item.mark), QString()); // unanswered
+    }
+}
+
+void MarkingTest::z72ResetKeepsTheStepText()
+{
+    QVERIFY(showFixture(QStringLiteral("marking_z72.json"), QStringLiteral("Z72"), kZ72Ini));
+    click(QStringLiteral("Label934"));
+    click(QStringLiteral("Label938"));
+    press(Role::Check);
+    QCOMPARE(markFile(QStringLiteral("Image458")), ExercisePage::tickFile());
+    press(Role::Reset);
+    QVERIFY(!mark(QStringLiteral("Image458"))->isVisible());
+    QCOMPARE(label(QStringLiteral("Label928"))->text(), QString());
+    for (const MarkingOptionItem &item : config().items) {
+        for (const MarkingOption &o : item.options + item.then)
+            QVERIFY2(emptyStyle(o.label), qPrintable(o.label));
+    }
+    // Only a second step now: the step text from before the reset leads.
+    click(QStringLiteral("Label939"));
+    QCOMPARE(label(QStringLiteral("Label928"))->text(), QStringLiteral("ыпты"));
+    QVERIFY(struckOutOnly(QStringLiteral("Label939")));
+    QVERIFY(emptyStyle(QStringLiteral("Label934")));
+    press(Role::Check);
+    QCOMPARE(markFile(QStringLiteral("Image458")), ExercisePage::crossFile());
+    // The other item never had a first step: its second step writes alone.
+    click(QStringLiteral("Label947"));
+    QCOMPARE(label(QStringLiteral("Label929"))->text(), QStringLiteral("сыз"));
+}
+
+// The course audit's answers work on the variant pages too (the real ones come later).
+void MarkingTest::courseSolverAnswersTheVariants_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<bool>("correct");
+    for (const bool correct : {true, false}) {
+        const char *how = correct ? "right" : "wrong";
+        QTest::addRow("Z64 %s", how) << "marking_z64.json" << "Z64" << kZ64Ini << correct;
+        QTest::addRow("Z72 %s", how) << "marking_z72.json" << "Z72" << kZ72Ini << correct;
+    }
+}
+
+void MarkingTest::courseSolverAnswersTheVariants()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, page);
+    QFETCH(QString, ini);
+    QFETCH(bool, correct);
+    testsupport::registerAllSolvers();
+    const testsupport::Solver *solver = testsupport::solverFor(QStringLiteral("marking"));
+    QVERIFY(solver);
+    QVERIFY(showFixture(file, page, ini));
+    PageEngine &engine = *m_page->engines().constFirst();
+    moveOverPicture();
+    solver->answer(*m_page, engine, correct);
+    QVERIFY(!QTest::currentTestFailed());
+    press(Role::Check);
+    solver->verifyJudged(*m_page, engine, correct);
+    QVERIFY(!QTest::currentTestFailed());
+    press(Role::Reset);
+    solver->verifyStart(*m_page, engine);
 }
 
 // ---------------------------------------------------------------- Z3

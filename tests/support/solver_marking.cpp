@@ -1,7 +1,9 @@
 // The course audit's answers for word marking pages: it clicks the keyed (or
-// a wrong) option of every item, the fitting (or the other) label of every
-// pair, or marks exactly the letters of the answer lists (or the others), all
-// read from the engine's configuration, and checks what the learner sees.
+// a wrong) option of every item (on a two-step item a first- and a second-step
+// option whose texts join to the key, or to another text), the fitting (or the
+// other) label of every pair, or marks exactly the letters of the answer lists
+// (or the others), all read from the engine's configuration, and checks what
+// the learner sees.
 #include "app/colours.h"
 #include "exercises/marking/markingengine.h"
 #include "support/solvers.h"
@@ -51,21 +53,42 @@ void verifyMark(ExercisePage &page, const QString &mark, bool correct)
     QCOMPARE(m->pictureFile(), correct ? ExercisePage::tickFile() : ExercisePage::crossFile());
 }
 
+QString textOf(ExercisePage &page, const MarkingOption &o)
+{
+    return o.writes.resolve(page.control(o.label));
+}
+
+// Clicks the option (on a two-step item: the first-step and the second-step
+// option) whose texts join to the key, or to some other text.
 void answerOptions(ExercisePage &page, const MarkingConfig &c, bool correct)
 {
     for (const MarkingOptionItem &item : c.items) {
         const QString key = item.key.resolve();
-        const MarkingOption *pick = nullptr;
+        QList<const MarkingOption *> seconds{nullptr};
+        if (item.twoStep()) {
+            seconds.clear();
+            for (const MarkingOption &o : item.then)
+                seconds.append(&o);
+        }
+        const MarkingOption *first = nullptr;
+        const MarkingOption *second = nullptr;
         for (const MarkingOption &o : item.options) {
-            if ((o.writes.resolve(page.control(o.label)) == key) == correct) {
-                pick = &o;
-                break;
+            for (const MarkingOption *s : seconds) {
+                if (!first && (textOf(page, o) + (s ? textOf(page, *s) : QString()) == key) == correct) {
+                    first = &o;
+                    second = s;
+                }
             }
         }
-        QVERIFY2(pick, qPrintable(QStringLiteral("no fitting option for %1").arg(item.answer)));
-        click(page, pick->label);
-        QCOMPARE(page.controlAs<TLabel>(item.answer)->text(), pick->writes.resolve(page.control(pick->label)));
-        QVERIFY(page.control(pick->label)->font().strikeOut());
+        QVERIFY2(first, qPrintable(QStringLiteral("no fitting option for %1").arg(item.answer)));
+        click(page, first->label);
+        if (second)
+            click(page, second->label);
+        const QString written = textOf(page, *first) + (second ? textOf(page, *second) : QString());
+        QCOMPARE(page.controlAs<TLabel>(item.answer)->text(), written);
+        QVERIFY(page.control(first->label)->font().strikeOut());
+        if (second)
+            QVERIFY(page.control(second->label)->font().strikeOut());
     }
 }
 
@@ -169,7 +192,7 @@ void registerMarkingSolver()
                            for (const MarkingOptionItem &item : c->items) {
                                QVERIFY(!page.control(item.mark)->isVisible());
                                QVERIFY(page.controlAs<TLabel>(item.answer)->text().isEmpty());
-                               for (const MarkingOption &o : item.options)
+                               for (const MarkingOption &o : item.options + item.then)
                                    QVERIFY(!page.control(o.label)->font().strikeOut());
                            }
                            for (const MarkingPair &pair : c->pairs) {

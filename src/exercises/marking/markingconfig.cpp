@@ -65,19 +65,27 @@ QString nthName(const QString &first, int offset)
     return m.hasMatch() ? m.captured(1) + QString::number(m.captured(2).toInt() + offset) : QString();
 }
 
+QList<MarkingOption> parseOptionList(const json::Node &n, const PageDescription &desc)
+{
+    QList<MarkingOption> out;
+    for (const json::Node &o : n.elements()) {
+        o.allowOnly({"label", "writes"});
+        out.append({desc.controlRef(o.field(QStringLiteral("label")), kLabel), parseText(o.field(QStringLiteral("writes")))});
+    }
+    if (out.size() < 2)
+        n.error(QStringLiteral("an item offers at least two options"));
+    return out;
+}
+
 void parseOptions(const json::Node &n, const PageDescription &desc, MarkingConfig &c)
 {
     for (const json::Node &item : n.elements()) {
-        item.allowOnly({"answer", "options", "key", "mark"});
+        item.allowOnly({"answer", "options", "then", "key", "mark"});
         MarkingOptionItem it;
         it.answer = desc.controlRef(item.field(QStringLiteral("answer")), kLabel);
-        for (const json::Node &o : item.field(QStringLiteral("options")).elements()) {
-            o.allowOnly({"label", "writes"});
-            it.options.append({desc.controlRef(o.field(QStringLiteral("label")), kLabel),
-                               parseText(o.field(QStringLiteral("writes")))});
-        }
-        if (it.options.size() < 2)
-            item.field(QStringLiteral("options")).error(QStringLiteral("an item offers at least two options"));
+        it.options = parseOptionList(item.field(QStringLiteral("options")), desc);
+        if (item.has(QStringLiteral("then")))
+            it.then = parseOptionList(item.field(QStringLiteral("then")), desc);
         it.key = parseText(item.field(QStringLiteral("key")));
         it.mark = desc.controlRef(item.field(QStringLiteral("mark")), kMark);
         c.items.append(it);
@@ -246,10 +254,14 @@ std::shared_ptr<const EngineConfig> parseMarkingConfig(const json::Node &block, 
     parseRefresh(block.optional(QStringLiteral("refresh")), desc, *c);
     const json::Node b = block.optional(QStringLiteral("behaviour"));
     if (!b.isMissing()) {
-        b.allowOnly({"answerColourOnClick", "hideUnansweredMark"});
+        b.allowOnly({"answerColourOnClick", "hideUnansweredMark", "optionStyle"});
         if (b.has(QStringLiteral("answerColourOnClick")))
             c->answerColourOnClick = b.field(QStringLiteral("answerColourOnClick")).toColour();
         c->hideUnansweredMark = b.optional(QStringLiteral("hideUnansweredMark")).toBool(true);
+        const json::Node style = b.optional(QStringLiteral("optionStyle"));
+        c->emptyOptionStyle = !style.isMissing()
+                              && style.toChoice({QStringLiteral("declared"), QStringLiteral("empty")})
+                                     == QLatin1String("empty");
     }
     return c;
 }

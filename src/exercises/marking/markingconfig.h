@@ -31,12 +31,18 @@ struct MarkingOption
 };
 
 // Option choice: one gap with its answer label, the options and the key.
+// A two-step item also has second-step options (`then`): the first step writes
+// its text and keeps it as the item's step text, the second writes the step
+// text followed by its own.
 struct MarkingOptionItem
 {
     QString answer;
     QList<MarkingOption> options;
+    QList<MarkingOption> then;
     MarkingText key;
     QString mark;
+
+    bool twoStep() const { return !then.isEmpty(); }
 };
 
 // Pair highlight: two labels, the index of the one that fits, the mark.
@@ -82,6 +88,9 @@ public:
     QColor answerColourOnClick;
     // The check hides the mark of an item without an answer.
     bool hideUnansweredMark = true;
+    // The options' normal style is the empty style (the chosen one is struck
+    // out only), not the style they were declared with.
+    bool emptyOptionStyle = false;
 
     // Pairs.
     QList<MarkingPair> pairs;

@@ -53,7 +53,7 @@ QFont MarkingEngine::normalFont(const QString &option) const
 {
     QFont f = label(option)->font();
     const ControlSpec *declared = page().description().control(option);
-    const FontSpec s = declared && declared->font ? *declared->font : FontSpec{};
+    const FontSpec s = declared && declared->font && !m_config.emptyOptionStyle ? *declared->font : FontSpec{};
     f.setBold(s.bold);
     f.setItalic(s.italic);
     f.setUnderline(s.underline);
@@ -65,20 +65,31 @@ QFont MarkingEngine::normalFont(const QString &option) const
 
 void MarkingEngine::wireOptions()
 {
-    for (const MarkingOptionItem &item : m_config.items) {
-        for (const MarkingOption &option : item.options) {
-            connect(label(option.label), &TLabel::clicked, this, [this, &item, &option] { chooseOption(item, option); });
+    m_stepTexts.resize(m_config.items.size());
+    for (int i = 0; i < m_config.items.size(); ++i) {
+        const MarkingOptionItem &item = m_config.items.at(i);
+        for (const bool secondStep : {false, true}) {
+            for (const MarkingOption &option : secondStep ? item.then : item.options) {
+                connect(label(option.label), &TLabel::clicked, this,
+                        [this, i, secondStep, &option] { chooseOption(i, secondStep, option); });
+            }
         }
     }
 }
 
-void MarkingEngine::chooseOption(const MarkingOptionItem &item, const MarkingOption &option)
+// Writes the option's text (after the step text on a second step) and strikes
+// the option out among the options of its step; the other step keeps its look.
+void MarkingEngine::chooseOption(int index, bool secondStep, const MarkingOption &option)
 {
+    const MarkingOptionItem &item = m_config.items.at(index);
+    const QString text = option.writes.resolve(label(option.label));
+    if (!secondStep && item.twoStep())
+        m_stepTexts[index] = text;
     TLabel *answer = label(item.answer);
-    answer->setCaption(option.writes.resolve(label(option.label)));
+    answer->setCaption(secondStep ? m_stepTexts.at(index) + text : text);
     if (m_config.answerColourOnClick.isValid())
         setFontColour(answer, m_config.answerColourOnClick);
-    for (const MarkingOption &o : item.options) {
+    for (const MarkingOption &o : secondStep ? item.then : item.options) {
         QFont f = normalFont(o.label);
         f.setStrikeOut(f.strikeOut() || &o == &option);
         label(o.label)->setFont(f);
@@ -88,8 +99,18 @@ void MarkingEngine::chooseOption(const MarkingOptionItem &item, const MarkingOpt
 void MarkingEngine::clearOptionItem(const MarkingOptionItem &item)
 {
     label(item.answer)->setCaption(QString());
-    for (const MarkingOption &o : item.options)
-        label(o.label)->setFont(normalFont(o.label));
+    for (const QList<MarkingOption> *step : {&item.options, &item.then}) {
+        for (const MarkingOption &o : *step)
+            label(o.label)->setFont(normalFont(o.label));
+    }
+}
+
+// An empty answer is never right, even where the key reads empty (a content
+// string left empty): the item counts as unanswered.
+bool MarkingEngine::answerIsRight(const MarkingOptionItem &item) const
+{
+    const QString answer = label(item.answer)->text();
+    return !answer.isEmpty() && answer == item.key.resolve();
 }
 
 bool MarkingEngine::checkOptions()
@@ -98,10 +119,9 @@ bool MarkingEngine::checkOptions()
         ExercisePage::showMark(page().controlAs<PictureBox>(item.mark));
     for (const MarkingOptionItem &item : m_config.items) {
         PictureBox *mark = page().controlAs<PictureBox>(item.mark);
-        const QString answer = label(item.answer)->text();
-        if (!page().setMark(mark, answer == item.key.resolve()))
+        if (!page().setMark(mark, answerIsRight(item)))
             return false;
-        if (answer.isEmpty() && m_config.hideUnansweredMark)
+        if (label(item.answer)->text().isEmpty() && m_config.hideUnansweredMark)
             ExercisePage::hideMark(mark);
     }
     return true;
@@ -264,7 +284,7 @@ void MarkingEngine::reset()
 void MarkingEngine::fifth()
 {
     for (const MarkingOptionItem &item : m_config.items) {
-        if (label(item.answer)->text() == item.key.resolve())
+        if (answerIsRight(item))
             continue;
         ExercisePage::hideMark(page().controlAs<PictureBox>(item.mark));
         clearOptionItem(item);

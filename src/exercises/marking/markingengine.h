@@ -34,8 +34,9 @@ private:
     void wireOptions();
     void wirePairs();
     void wireLetters();
-    void chooseOption(const MarkingOptionItem &item, const MarkingOption &option);
+    void chooseOption(int item, bool secondStep, const MarkingOption &option);
     void clearOptionItem(const MarkingOptionItem &item);
+    bool answerIsRight(const MarkingOptionItem &item) const;
     void markLetter(TLabel *letter, bool doubleClick);
     bool checkOptions();
     bool checkPairs();
@@ -44,6 +45,8 @@ private:
     TLabel *label(const QString &name) const;
 
     const MarkingConfig &m_config;
+    // Per option item: the step text of a two-step item (empty until its first step).
+    QStringList m_stepTexts;
 };
 
 } // namespace kazgram
