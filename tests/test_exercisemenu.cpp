@@ -16,12 +16,9 @@
 using namespace kazgram;
 using testsupport::control;
 namespace {
-// The window with the exercise menu built, as it is once the learner first opens it.
 std::unique_ptr<TForm1> makeForm(const QString &iniPath = QString())
 {
-    auto form = testsupport::makeForm(iniPath);
-    form->ensurePageBuilt(form->page(QStringLiteral("zhat")));
-    return form;
+    return testsupport::makeFormWithPage(QStringLiteral("zhat"), iniPath);
 }
 } // namespace
 

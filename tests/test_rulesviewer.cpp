@@ -22,12 +22,9 @@
 using namespace kazgram;
 using testsupport::control;
 namespace {
-// The window with the rules viewer built, as it is once the learner first opens it.
 std::unique_ptr<TForm1> makeForm(const QString &iniPath = QString())
 {
-    auto form = testsupport::makeForm(iniPath);
-    form->ensurePageBuilt(form->page(QStringLiteral("erezhe")));
-    return form;
+    return testsupport::makeFormWithPage(QStringLiteral("erezhe"), iniPath);
 }
 } // namespace
 

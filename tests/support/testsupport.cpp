@@ -63,6 +63,13 @@ std::unique_ptr<TForm1> makeForm(const QString &iniPath, bool show)
     return form;
 }
 
+std::unique_ptr<TForm1> makeFormWithPage(const QString &page, const QString &iniPath)
+{
+    auto form = makeForm(iniPath);
+    form->ensurePageBuilt(form->page(page));
+    return form;
+}
+
 struct MessageBoxCatcher::Private
 {
     QTimer timer;

@@ -22,6 +22,8 @@ QString writeIni(const QTemporaryDir &dir, const QString &text, const QString &n
 // A main window built like the program builds it, with the content table read
 // from `iniPath` (the shipped kaz.ini by default), shown and exposed.
 std::unique_ptr<TForm1> makeForm(const QString &iniPath = QString(), bool show = true);
+// The same window with `page` already built, as it is once the learner first opened it.
+std::unique_ptr<TForm1> makeFormWithPage(const QString &page, const QString &iniPath = QString());
 
 // Finds a control of the window by its objectName; fails the test when absent.
 template<typename T = QWidget>
