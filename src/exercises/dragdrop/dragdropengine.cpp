@@ -102,20 +102,6 @@ Item parseItem(const json::Node &n, const PageDescription &desc, const Config &c
     return item;
 }
 
-Look parseLook(const json::Node &n, const PageDescription &desc)
-{
-    n.allowOnly({"controls", "fontColour", "colour", "opaque"});
-    Look l;
-    l.controls = desc.controlRefs(n.field(QStringLiteral("controls")));
-    if (n.has(QStringLiteral("fontColour")))
-        l.fontColour = n.field(QStringLiteral("fontColour")).toColour();
-    if (n.has(QStringLiteral("colour")))
-        l.colour = n.field(QStringLiteral("colour")).toColour();
-    if (n.has(QStringLiteral("opaque")))
-        l.opaque = n.field(QStringLiteral("opaque")).toBool();
-    return l;
-}
-
 std::shared_ptr<const EngineConfig> parse(const json::Node &block, const PageDescription &desc)
 {
     block.allowOnly({"kind", "rule", "tiles", "items", "bank", "looks", "tileHint", "writes", "behaviour"});
@@ -150,8 +136,7 @@ std::shared_ptr<const EngineConfig> parse(const json::Node &block, const PageDes
         if (c->rule != Rule::Move)
             block.field(QStringLiteral("bank")).error(QStringLiteral("a word bank belongs to move drops"));
     }
-    for (const json::Node &l : block.optional(QStringLiteral("looks")).elementsOrEmpty())
-        c->looks.append(parseLook(l, desc));
+    c->looks = parseRefreshLooks(block.optional(QStringLiteral("looks")), desc);
     const json::Node hint = block.optional(QStringLiteral("tileHint"));
     if (!hint.isMissing()) {
         hint.allowOnly({"hidePause"});
@@ -502,19 +487,7 @@ void Engine::reset()
 
 void Engine::refresh()
 {
-    for (const Look &look : m_config.looks) {
-        for (const QString &name : look.controls) {
-            QWidget *w = page().control(name);
-            if (!w)
-                continue;
-            if (look.fontColour.isValid())
-                setFontColour(w, look.fontColour);
-            if (look.colour.isValid())
-                setBackgroundColour(w, look.colour);
-            if (look.opaque)
-                setOpaque(w, *look.opaque);
-        }
-    }
+    applyRefreshLooks(page(), m_config.looks);
 }
 
 void registerKind()

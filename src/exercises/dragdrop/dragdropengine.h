@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercises/frame/pagedescription.h"
+#include "exercises/frame/refreshlook.h"
 #include "exercises/frame/pageengine.h"
 
 #include <QColor>
@@ -53,14 +54,6 @@ struct Item
     bool resettable = true; // false: the reset leaves its boxes alone
 };
 
-// A look the background refresh restores on some controls.
-struct Look
-{
-    QStringList controls;
-    QColor fontColour; // invalid: unchanged
-    QColor colour;     // invalid: unchanged
-    std::optional<bool> opaque;
-};
 
 struct Behaviour
 {
@@ -77,7 +70,7 @@ struct Config : EngineConfig
     QStringList tiles;                 // drag sources, in the page's tile order
     QList<Item> items;                 // in check order
     QString bank;                      // word bank panel (move pages)
-    QList<Look> looks;                 // background refresh
+    QList<RefreshLook> looks;                 // background refresh
     int tileHintHidePause = 0;         // > 0: tiles point at the hint `in7` with this hide pause
     QHash<QString, Key> writes;        // fixed-text drops: the text each tile writes
     Behaviour behaviour;

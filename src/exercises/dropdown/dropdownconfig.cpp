@@ -105,8 +105,7 @@ public:
             parseList(l);
         for (const json::Node &i : m_block.field(QStringLiteral("items")).elements())
             parseItem(i);
-        for (const json::Node &p : m_block.optional(QStringLiteral("paint")).elementsOrEmpty())
-            parsePaint(p);
+        m_c.paints = parseRefreshLooks(m_block.optional(QStringLiteral("paint")), m_desc, QStringLiteral("fontStyle"));
         for (const QString &combo : std::as_const(m_c.comboOrder)) {
             if (!m_used.contains(combo))
                 m_block.field(QStringLiteral("lists"))
@@ -251,22 +250,6 @@ private:
         }
     }
 
-    void parsePaint(const json::Node &n)
-    {
-        n.allowOnly({"controls", "fontColour", "fontStyle"});
-        Paint p;
-        p.controls = m_desc.controlRefs(n.field(QStringLiteral("controls")));
-        p.fontColour = n.field(QStringLiteral("fontColour")).toColour();
-        if (n.has(QStringLiteral("fontStyle"))) {
-            const json::Node styleNode = n.field(QStringLiteral("fontStyle"));
-            QStringList style;
-            for (const json::Node &s : styleNode.elements())
-                style.append(s.toChoice({QStringLiteral("bold"), QStringLiteral("italic"), QStringLiteral("underline"),
-                                         QStringLiteral("strikeOut")}));
-            p.fontStyle = style;
-        }
-        m_c.paints.append(p);
-    }
 
     const json::Node &m_block;
     const PageDescription &m_desc;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercises/frame/pagedescription.h"
+#include "exercises/frame/refreshlook.h"
 
 #include <QColor>
 #include <QHash>
@@ -63,13 +64,6 @@ struct Item
     QList<Gap> gaps;
 };
 
-// Colours (and optionally font styles) the background refresh gives controls.
-struct Paint
-{
-    QStringList controls;
-    QColor fontColour;
-    std::optional<QStringList> fontStyle;
-};
 
 struct Behaviour
 {
@@ -105,7 +99,7 @@ public:
     QHash<QString, QList<OptionEntry>> lists; // drop-down -> its entries
     QStringList comboOrder;                   // drop-downs in list order
     QList<Item> items;
-    QList<Paint> paints;
+    QList<RefreshLook> paints;
     Behaviour behaviour;
 };
 

@@ -249,19 +249,7 @@ void DropdownEngine::relock(const QString &combo)
 
 void DropdownEngine::refresh()
 {
-    for (const Paint &p : m_config.paints) {
-        for (const QString &name : p.controls) {
-            QWidget *w = page().control(name);
-            if (!w)
-                continue;
-            setFontColour(w, p.fontColour);
-            if (p.fontStyle) {
-                const QStringList &s = *p.fontStyle;
-                setFontStyle(w, s.contains(QLatin1String("bold")), s.contains(QLatin1String("italic")),
-                             s.contains(QLatin1String("underline")), s.contains(QLatin1String("strikeOut")));
-            }
-        }
-    }
+    applyRefreshLooks(page(), m_config.paints);
     setListTexts(&OptionEntry::refresh);
 }
 
@@ -276,8 +264,12 @@ void DropdownEngine::setListTexts(std::optional<TextExpr> OptionEntry::*text)
         ChoiceBox *b = box(name);
         const QList<OptionEntry> &list = entries(name);
         for (int i = 0; b && i < list.size(); ++i) {
-            if (const std::optional<TextExpr> &t = list.at(i).*text)
-                b->setItemText(i, t->value());
+            if (const std::optional<TextExpr> &t = list.at(i).*text) {
+                // Runs on every mouse move over the sheet: an unchanged text is left alone.
+                const QString value = t->value();
+                if (b->itemText(i) != value)
+                    b->setItemText(i, value);
+            }
         }
     }
 }

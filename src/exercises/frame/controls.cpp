@@ -230,7 +230,8 @@ void setBackgroundColour(QWidget *w, const QColor &c)
 
 void setOpaque(QWidget *w, bool opaque)
 {
-    w->setAutoFillBackground(opaque);
+    if (w->autoFillBackground() != opaque)
+        w->setAutoFillBackground(opaque);
 }
 
 void setFontStyle(QWidget *w, bool bold, bool italic, bool underline, bool strikeOut)

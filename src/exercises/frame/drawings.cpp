@@ -33,11 +33,4 @@ void paintDrawing(QPainter &p, const QString &name, const QRectF &r)
     p.restore();
 }
 
-QStringList drawingNames()
-{
-    QStringList names = registry().keys();
-    names.sort();
-    return names;
-}
-
 } // namespace kazgram

@@ -17,6 +17,5 @@ using Drawing = std::function<void(QPainter &p, const QRectF &r)>;
 void registerDrawing(const QString &name, Drawing drawing);
 bool hasDrawing(const QString &name);
 void paintDrawing(QPainter &p, const QString &name, const QRectF &r);
-QStringList drawingNames();
 
 } // namespace kazgram

@@ -51,14 +51,13 @@ public:
             out.append(controlAs<T>(n));
         return out;
     }
-    const ControlSpec *controlSpec(const QString &name) const { return m_desc->control(name); }
 
     PageBackground *background() const { return m_background; }
     CommandButton *button(CommandButton::Role role) const;
     Panel *ruleLink() const { return m_ruleLink; }
     QList<PageEngine *> engines() const { return m_engines; }
 
-    // Result marks. showMark loads "galochka.bmp" (correct) or "krestik.bmp"
+    // Result marks. setMark loads "galochka.bmp" (correct) or "krestik.bmp"
     // from the current directory into the mark, and shows it; it returns false,
     // after the standard error box, when the file cannot be read: the check
     // stops there and the mark keeps the picture it had.

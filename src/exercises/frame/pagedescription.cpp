@@ -5,7 +5,6 @@
 #include "exercises/frame/drawings.h"
 #include "exercises/kinds.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -601,18 +600,22 @@ FontSpec parseFont(const json::Node &n, const FontSpec &base)
         f.pixelSize = qRound(n.field(QStringLiteral("pt")).toDouble() * 96.0 / 72.0);
     if (n.has(QStringLiteral("px")) && n.has(QStringLiteral("pt")))
         n.error(QStringLiteral("give \"px\" or \"pt\", not both"));
-    if (n.has(QStringLiteral("style"))) {
-        f.bold = f.italic = f.underline = f.strikeOut = false;
-        for (const json::Node &s : n.field(QStringLiteral("style")).elements()) {
-            const QString v = s.toChoice({QStringLiteral("bold"), QStringLiteral("italic"), QStringLiteral("underline"),
-                                          QStringLiteral("strikeOut")});
-            f.bold |= v == QLatin1String("bold");
-            f.italic |= v == QLatin1String("italic");
-            f.underline |= v == QLatin1String("underline");
-            f.strikeOut |= v == QLatin1String("strikeOut");
-        }
-    }
+    if (n.has(QStringLiteral("style")))
+        parseFontStyle(n.field(QStringLiteral("style")), f);
     return f;
+}
+
+void parseFontStyle(const json::Node &list, FontSpec &font)
+{
+    font.bold = font.italic = font.underline = font.strikeOut = false;
+    for (const json::Node &s : list.elements()) {
+        const QString v = s.toChoice({QStringLiteral("bold"), QStringLiteral("italic"), QStringLiteral("underline"),
+                                      QStringLiteral("strikeOut")});
+        font.bold |= v == QLatin1String("bold");
+        font.italic |= v == QLatin1String("italic");
+        font.underline |= v == QLatin1String("underline");
+        font.strikeOut |= v == QLatin1String("strikeOut");
+    }
 }
 
 QFont toQFont(const FontSpec &font)
@@ -656,15 +659,6 @@ std::shared_ptr<const PageDescription> loadPageResource(const QString &page, QSt
         return nullptr;
     }
     return loadPageDescription(page + QStringLiteral(".json"), f.readAll(), errors);
-}
-
-QStringList describedPages()
-{
-    QStringList out;
-    const QStringList files = QDir(QStringLiteral(":/pages")).entryList({QStringLiteral("*.json")}, QDir::Files);
-    for (const QString &f : files)
-        out.append(f.chopped(5));
-    return out;
 }
 
 } // namespace kazgram

@@ -156,11 +156,11 @@ std::shared_ptr<const PageDescription> loadPageDescription(const QString &fileNa
                                                            QStringList *errors);
 // Reads the description of a page from the program's resources (":/pages/Z7.json").
 std::shared_ptr<const PageDescription> loadPageResource(const QString &page, QStringList *errors);
-// Pages that have a description in the resources.
-QStringList describedPages();
 
 // A described font as a QFont.
 QFont toQFont(const FontSpec &font);
 FontSpec parseFont(const json::Node &node, const FontSpec &base);
+// Reads a style list (["bold", "italic", "underline", "strikeOut"]) into the style bits of `font`.
+void parseFontStyle(const json::Node &list, FontSpec &font);
 
 } // namespace kazgram

@@ -3,7 +3,6 @@
 #include "content/contenttable.h"
 #include "exercises/frame/controls.h"
 
-#include <QJsonObject>
 #include <QRegularExpression>
 
 namespace kazgram {
@@ -209,27 +208,6 @@ void parseLetters(const json::Node &n, const PageDescription &desc, MarkingConfi
         c.legend = desc.controlRef(n.field(QStringLiteral("legend")), {QStringLiteral("picture")});
 }
 
-void parseRefresh(const json::Node &n, const PageDescription &desc, MarkingConfig &c)
-{
-    for (const json::Node &step : n.elementsOrEmpty()) {
-        step.allowOnly({"controls", "fontColour", "colour", "opaque", "style"});
-        MarkingLook look;
-        look.controls = desc.controlRefs(step.field(QStringLiteral("controls")));
-        if (step.has(QStringLiteral("fontColour")))
-            look.fontColour = step.field(QStringLiteral("fontColour")).toColour();
-        if (step.has(QStringLiteral("colour")))
-            look.colour = step.field(QStringLiteral("colour")).toColour();
-        if (step.has(QStringLiteral("opaque")))
-            look.opaque = step.field(QStringLiteral("opaque")).toBool();
-        if (step.has(QStringLiteral("style"))) {
-            // Reuse the font reader for the style bits.
-            QJsonObject o{{QStringLiteral("style"), step.field(QStringLiteral("style")).value()}};
-            look.style = parseFont(json::Node(nullptr, o, step.path(), step.errors()), FontSpec{});
-        }
-        c.refresh.append(look);
-    }
-}
-
 } // namespace
 
 std::shared_ptr<const EngineConfig> parseMarkingConfig(const json::Node &block, const PageDescription &desc)
@@ -251,7 +229,7 @@ std::shared_ptr<const EngineConfig> parseMarkingConfig(const json::Node &block, 
         c->way = MarkingConfig::Way::Letters;
         parseLetters(block.field(QStringLiteral("letters")), desc, *c);
     }
-    parseRefresh(block.optional(QStringLiteral("refresh")), desc, *c);
+    c->refresh = parseRefreshLooks(block.optional(QStringLiteral("refresh")), desc);
     const json::Node b = block.optional(QStringLiteral("behaviour"));
     if (!b.isMissing()) {
         b.allowOnly({"answerColourOnClick", "hideUnansweredMark", "optionStyle"});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercises/frame/pagedescription.h"
+#include "exercises/frame/refreshlook.h"
 
 #include <QColor>
 #include <QList>
@@ -65,14 +66,6 @@ struct MarkingLetterList
 };
 
 // One look the background refresh gives to a set of controls.
-struct MarkingLook
-{
-    QStringList controls;
-    std::optional<QColor> fontColour;
-    std::optional<QColor> colour;
-    std::optional<bool> opaque;
-    std::optional<FontSpec> style; // only its style bits count
-};
 
 class MarkingConfig : public EngineConfig
 {
@@ -107,7 +100,7 @@ public:
     QString legend;
 
     // Background refresh looks, in order.
-    QList<MarkingLook> refresh;
+    QList<RefreshLook> refresh;
 
     // Every labelled control the engine judges, for tests and the course audit.
     QStringList letterLabels() const;

@@ -307,19 +307,7 @@ void MarkingEngine::refresh()
             }
         }
     }
-    for (const MarkingLook &look : m_config.refresh) {
-        for (const QString &name : look.controls) {
-            QWidget *w = page().control(name);
-            if (look.fontColour)
-                setFontColour(w, *look.fontColour);
-            if (look.colour)
-                setBackgroundColour(w, *look.colour);
-            if (look.opaque)
-                setOpaque(w, *look.opaque);
-            if (look.style)
-                setFontStyle(w, look.style->bold, look.style->italic, look.style->underline, look.style->strikeOut);
-        }
-    }
+    applyRefreshLooks(page(), m_config.refresh);
 }
 
 } // namespace kazgram
