@@ -2,7 +2,7 @@
 // description and is built with its frame; then the solver of each kind on
 // the page answers it right (all ticks or greens), wrong (crosses or reds) and
 // resets it (start look), so that every page is proven solvable and resettable.
-#include "app/hints.h"
+#include "common/hints.h"
 #include "exercises/frame/catalogue.h"
 #include "exercises/frame/exercisepage.h"
 #include "exercises/frame/exercisepages.h"

@@ -1,8 +1,8 @@
 // Drag-and-drop exercises on their reference pages: Z11 (sentence rows with
 // the fit-and-reflow drop) and Z1 (sorting words into two lists). Every drag
 // is a real left press, moves and a release.
-#include "app/colours.h"
-#include "app/hints.h"
+#include "common/colours.h"
+#include "common/hints.h"
 #include "content/contenttable.h"
 #include "exercises/dragdrop/dragcontroller.h"
 #include "exercises/dragdrop/dragdropengine.h"

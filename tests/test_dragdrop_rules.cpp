@@ -2,7 +2,7 @@
 // (copy, fixed-text, use-up with placeholder dots, move with a word bank and
 // the return drop, slots that push the rest of their sentence), on a fixture
 // page, and the strict reading of the engine block.
-#include "app/colours.h"
+#include "common/colours.h"
 #include "exercises/dragdrop/dragcontroller.h"
 #include "exercises/dragdrop/dragdropengine.h"
 #include "exercises/frame/exercisepage.h"

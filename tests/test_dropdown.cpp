@@ -3,7 +3,7 @@
 // side and chained, "---" and blank entries, an entry without value, a word
 // with two gaps, placeholders, the fifth button's variants, the background
 // refresh). Every choice is a real pick in the drop-down's list.
-#include "app/colours.h"
+#include "common/colours.h"
 #include "content/contenttable.h"
 #include "exercises/dropdown/dropdownengine.h"
 #include "exercises/frame/exercisepage.h"

@@ -1,6 +1,6 @@
 // The exercise menu: topic screens, topic column and exercise links, opened
 // through the navigation bar with real mouse events.
-#include "app/colours.h"
+#include "common/colours.h"
 #include "app/form.h"
 #include "content/contenttable.h"
 #include "navigation/navigation.h"

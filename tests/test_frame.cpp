@@ -1,6 +1,6 @@
 // The exercise page frame: command buttons, hints, rule link, result marks,
 // background refresh and page state, on a small fixture page.
-#include "app/hints.h"
+#include "common/hints.h"
 #include "content/contenttable.h"
 #include "exercises/frame/exercisepage.h"
 #include "exercises/frame/exercisepages.h"

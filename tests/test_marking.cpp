@@ -1,7 +1,7 @@
 // Word marking: option choice on page Z30, letter marking on pages Z3 and Z4,
 // pair highlight and option variants on small fixture pages; all driven by
 // real clicks and double clicks and judged by what the learner sees.
-#include "app/colours.h"
+#include "common/colours.h"
 #include "content/contenttable.h"
 #include "exercises/frame/exercisepage.h"
 #include "exercises/frame/exercisepages.h"

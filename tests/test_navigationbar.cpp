@@ -1,8 +1,8 @@
 // The navigation bar, the home page and the info panel, driven with real mouse
 // events on the real window.
-#include "app/colours.h"
+#include "common/colours.h"
 #include "app/form.h"
-#include "app/picturefiles.h"
+#include "common/picturefiles.h"
 #include "content/contenttable.h"
 #include "navigation/navigation.h"
 #include "navigation/navigationart.h"

@@ -1,6 +1,6 @@
 // The rules viewer: lesson list, browser, previous/next and print, driven with
 // real clicks and keys on the real window.
-#include "app/colours.h"
+#include "common/colours.h"
 #include "app/form.h"
 #include "navigation/navigation.h"
 #include "navigation/rulesviewer.h"

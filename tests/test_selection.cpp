@@ -1,7 +1,7 @@
 // Word selection: the word box, the click toggle, the check over the two
 // answer lists, the reset and the background refresh, on page Z24 and on
 // small fixture pages for the other behaviour settings.
-#include "app/colours.h"
+#include "common/colours.h"
 #include "content/contenttable.h"
 #include "exercises/frame/exercisepage.h"
 #include "exercises/frame/exercisepages.h"

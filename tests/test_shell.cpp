@@ -1,5 +1,5 @@
 // The main window: geometry, page stack, fade-in, caption, show hook.
-#include "app/colours.h"
+#include "common/colours.h"
 #include "app/form.h"
 #include "content/contenttable.h"
 #include "support/testsupport.h"

@@ -1,6 +1,6 @@
 #include "app/form.h"
 
-#include "app/colours.h"
+#include "common/colours.h"
 #include "content/contenttable.h"
 #include "exercises/frame/exercisepages.h"
 #include "navigation/navigation.h"

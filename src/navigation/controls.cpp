@@ -1,6 +1,6 @@
 #include "navigation/controls.h"
 
-#include "app/picturefiles.h"
+#include "common/picturefiles.h"
 
 #include <QLabel>
 

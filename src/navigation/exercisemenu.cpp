@@ -2,7 +2,7 @@
 
 #include "exercises/frame/catalogue.h"
 
-#include "app/colours.h"
+#include "common/colours.h"
 #include "app/form.h"
 #include "content/contenttable.h"
 #include "navigation/navigationart.h"

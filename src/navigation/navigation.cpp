@@ -1,8 +1,8 @@
 #include "navigation/navigation.h"
 
-#include "app/colours.h"
+#include "common/colours.h"
 #include "app/form.h"
-#include "app/picturefiles.h"
+#include "common/picturefiles.h"
 #include "content/contenttable.h"
 #include "navigation/exercisemenu.h"
 #include "navigation/navigationart.h"

@@ -1,6 +1,6 @@
 #include "navigation/rulesviewer.h"
 
-#include "app/colours.h"
+#include "common/colours.h"
 #include "app/form.h"
 #include "navigation/navigationart.h"
 #include "navigation/controls.h"

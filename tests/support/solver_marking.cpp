@@ -4,7 +4,7 @@
 // other) label of every pair, or marks exactly the letters of the answer lists
 // (or the others), all read from the engine's configuration, and checks what
 // the learner sees.
-#include "app/colours.h"
+#include "common/colours.h"
 #include "exercises/marking/markingengine.h"
 #include "support/solvers.h"
 

@@ -1,6 +1,6 @@
 #include "support/solvers.h"
 
-#include "app/colours.h"
+#include "common/colours.h"
 #include "exercises/selection/selectionengine.h"
 
 #include <QTest>

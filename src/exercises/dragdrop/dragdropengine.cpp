@@ -1,6 +1,6 @@
 #include "exercises/dragdrop/dragdropengine.h"
 
-#include "app/hints.h"
+#include "common/hints.h"
 #include "content/contenttable.h"
 #include "exercises/dragdrop/dragcontroller.h"
 #include "exercises/frame/exercisepage.h"

@@ -1,9 +1,9 @@
 #include "exercises/frame/exercisepage.h"
 
-#include "app/colours.h"
+#include "common/colours.h"
 #include "app/form.h"
-#include "app/hints.h"
-#include "app/picturefiles.h"
+#include "common/hints.h"
+#include "common/picturefiles.h"
 #include "content/contenttable.h"
 #include "exercises/frame/catalogue.h"
 #include "exercises/frame/drawings.h"

@@ -1,6 +1,6 @@
 #include "exercises/frame/jsonreader.h"
 
-#include "app/colours.h"
+#include "common/colours.h"
 #include "content/contenttable.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "exercises/marking/markingdrawings.h"
 
-#include "app/colours.h"
+#include "common/colours.h"
 #include "exercises/frame/drawings.h"
 
 #include <QPainter>

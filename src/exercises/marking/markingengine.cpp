@@ -1,6 +1,6 @@
 #include "exercises/marking/markingengine.h"
 
-#include "app/colours.h"
+#include "common/colours.h"
 #include "exercises/frame/controls.h"
 #include "exercises/frame/exercisepage.h"
 

@@ -2,7 +2,7 @@
 #include "exercises/selection/selectiondrawings.h"
 #include "exercises/selection/selectionengine.h"
 
-#include "app/colours.h"
+#include "common/colours.h"
 
 #include <QSet>
 

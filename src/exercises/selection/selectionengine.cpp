@@ -1,6 +1,6 @@
 #include "exercises/selection/selectionengine.h"
 
-#include "app/colours.h"
+#include "common/colours.h"
 #include "exercises/frame/exercisepage.h"
 
 namespace kazgram {

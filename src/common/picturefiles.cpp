@@ -1,4 +1,4 @@
-#include "app/picturefiles.h"
+#include "common/picturefiles.h"
 
 #include "app/form.h"
 

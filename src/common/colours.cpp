@@ -1,4 +1,4 @@
-#include "app/colours.h"
+#include "common/colours.h"
 
 #include <QHash>
 
