@@ -117,15 +117,20 @@ private:
     bool m_pressed = false;
 };
 
-// The editable drop-down of the choice exercises.
+// The editable drop-down of the choice exercises. Neither its edit field nor
+// its list has the toolkit's edit or scroll menu: a right click opens nothing.
 class ChoiceBox : public QComboBox
 {
     Q_OBJECT
 public:
     explicit ChoiceBox(QWidget *parent = nullptr);
+    void showPopup() override;
+
+protected:
+    void childEvent(QChildEvent *e) override;
 };
 
-// A list box of lines the learner can only highlight.
+// A list box of lines the learner can only highlight (no menu on its scroll bars).
 class ListBox : public QListWidget
 {
     Q_OBJECT
