@@ -110,6 +110,7 @@ private slots:
     void exampleRowTogglesAreNeverJudgedOnZ34();
     void struckOutExampleSentenceStaysStruckOut();
     void underlineSelectionOnZ112();
+    void z112AsksOnlyForSubjects();
 
     // Line selection judged by marks.
     void linesJudgedByMarks_data();
@@ -724,6 +725,43 @@ void SelectionTest::underlineSelectionOnZ112()
     QVERIFY(underlined("Edit1086"));
 }
 
+void SelectionTest::z112AsksOnlyForSubjects()
+{
+    m_form->showPage(QStringLiteral("Z112"));
+    ExercisePage *page = m_form->exercisePages()->page(QStringLiteral("Z112"));
+    SelectionEngine *engine = engineOf(page);
+    QVERIFY(engine);
+    QCOMPARE(engine->config().distractors.name, QStringLiteral("z112"));
+    QCOMPARE(engine->config().correct.name, QStringLiteral("z112z"));
+    QStringList subjects;
+    for (const WordBox *b : engine->correct())
+        subjects << b->text();
+    // "дастарқан" is the object of жайды: a wrong answer, not a subject.
+    QCOMPARE(subjects, (QStringList{"Күн", "Қар", "Бекен", "Шаңғысы", "балалар", "бiрi", "бiрi", "Марал", "тамақ"}));
+    QCOMPARE(engine->distractors().size(), 27);
+    QCOMPARE(box(page, QStringLiteral("Edit1094"))->text(), QStringLiteral("қалың."));
+    click(page, QStringLiteral("Edit1115"));
+    click(page, QStringLiteral("Edit1112"));
+    pressCheck(page);
+    QCOMPARE(lookOf(box(page, QStringLiteral("Edit1115"))), (Look{"дастарқан", clWhite, clRed}));
+    QCOMPARE(lookOf(box(page, QStringLiteral("Edit1112"))), (Look{"Марал", clInfoBk, clGreen}));
+    // The five lines read as running text: boxes of a line follow each other
+    // without overlap, and every line stays inside the text's frame.
+    QMap<int, QList<WordBox *>> lines;
+    for (int n = 1086; n <= 1122; ++n) {
+        WordBox *b = box(page, QStringLiteral("Edit%1").arg(n));
+        QVERIFY(b);
+        lines[b->y()].append(b);
+        QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->text()) < b->width(), qPrintable(b->objectName()));
+    }
+    QCOMPARE(lines.keys(), (QList<int>{157, 189, 224, 260, 298}));
+    for (const QList<WordBox *> &line : std::as_const(lines)) {
+        for (int i = 1; i < line.size(); ++i)
+            QVERIFY2(line[i]->x() > line[i - 1]->geometry().right(), qPrintable(line[i]->objectName()));
+        QVERIFY2(line.last()->geometry().right() < 790, qPrintable(line.last()->objectName()));
+    }
+}
+
 // ---------------------------------------------------------------- line selection
 
 void SelectionTest::linesJudgedByMarks_data()
@@ -1264,6 +1302,7 @@ void SelectionTest::solverAnswersEveryVariant_data()
     QTest::addColumn<QString>("fixture"); // empty: page Z24
     QTest::newRow("Z24") << QString();
     QTest::newRow("Z92") << QStringLiteral("Z92");
+    QTest::newRow("Z112") << QStringLiteral("Z112");
     for (const char *f : {"selection_z9.json", "selection_z15.json", "selection_z19.json", "selection_z46.json",
                           "selection_z51.json", "selection_z81.json", "selection_z108.json", "selection_z112.json"})
         QTest::newRow(f) << QString::fromLatin1(f);
