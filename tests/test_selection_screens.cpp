@@ -33,6 +33,13 @@ void SelectionScreens::pages_data()
                          << QStringList{"Edit759", "Edit761", "Edit758", "Edit764", "Edit766", "Edit771",
                                         "Edit777", "Edit783", "Edit785", "Edit780", "Edit791", "Edit793"}
                          << QList<int>{1, 8};
+    // Three groups right (one chosen by its last box), one group missed, one single wrong.
+    QTest::newRow("Z92") << "Z92" << QStringList{"Edit1016", "Edit1021", "Edit1018", "Edit1014"} << QList<int>{};
+    // Seven subjects underlined, two missed, two wrong words (one of them the object дастарқан).
+    QTest::newRow("Z112") << "Z112"
+                          << QStringList{"Edit1091", "Edit1093", "Edit1096", "Edit1099", "Edit1102", "Edit1107",
+                                         "Edit1112", "Edit1095", "Edit1115"}
+                          << QList<int>{};
     QTest::newRow("Z81") << "Z81" << QStringList{"Edit976", "Edit977", "Edit980"} << QList<int>{};
     QTest::newRow("Z89") << "Z89" << QStringList{"Edit986", "Edit989", "Edit992", "Edit996"} << QList<int>{};
     QTest::newRow("Z90") << "Z90" << QStringList{"Edit1004", "Edit1005", "Edit1006", "Edit1002", "Edit1009"}
