@@ -47,7 +47,8 @@ void answer(ExercisePage &, PageEngine &engine, bool correct)
 }
 
 // Pages judged by marks: a tick beside every line selected as expected, a
-// cross beside every line selected wrongly, no mark beside the others.
+// cross beside every line selected wrongly, no mark beside the others; a
+// group judged right shows its underline.
 void verifyMarks(const SelectionEngine *e, bool correct)
 {
     for (const auto &[box, mark] : e->marks()) {
@@ -56,6 +57,8 @@ void verifyMarks(const SelectionEngine *e, bool correct)
         QVERIFY2(mark->isVisible() == selected, qPrintable(where(box)));
         if (selected)
             QCOMPARE(mark->pictureFile(), correct ? ExercisePage::tickFile() : ExercisePage::crossFile());
+        if (const WordBox *underlined = e->underlineWhenRight(box))
+            QVERIFY2(underlined->font().underline() == (correct && expected), qPrintable(where(underlined)));
     }
 }
 
@@ -100,8 +103,13 @@ void verifyStart(ExercisePage &, PageEngine &engine)
     const SelectionEngine *e = selection(engine);
     QVERIFY(e);
     if (e->config().behaviour.judgeBy == SelectionConfig::JudgeBy::Marks) {
-        for (const auto &[box, mark] : e->marks()) {
-            QVERIFY2(!e->isSelected(box) && !mark->isVisible(), qPrintable(where(box)));
+        for (const auto &[box, mark] : e->marks())
+            QVERIFY2(!mark->isVisible(), qPrintable(where(box)));
+        for (const QList<WordBox *> *list : {&e->distractors(), &e->correct()}) {
+            for (const WordBox *box : *list) {
+                QVERIFY2(!e->isSelected(box), qPrintable(where(box)));
+                QVERIFY2(!box->font().underline(), qPrintable(where(box)));
+            }
         }
         return;
     }

@@ -3,6 +3,8 @@
 #include "common/colours.h"
 #include "exercises/frame/exercisepage.h"
 
+#include <algorithm>
+
 namespace kazgram {
 
 using colours::clBlack;
@@ -20,6 +22,11 @@ SelectionEngine::SelectionEngine(ExercisePage &page, const SelectionConfig &conf
 {
     for (const auto &[boxName, markName] : config.marks)
         m_marks.append({page.controlAs<WordBox>(boxName), page.controlAs<PictureBox>(markName)});
+    for (const SelectionConfig::Group &group : config.groups) {
+        m_groups.append(page.controlList<WordBox>(group.boxes));
+        m_groupUnderlines.append(group.underlineWhenRight.isEmpty() ? nullptr
+                                                                    : page.controlAs<WordBox>(group.underlineWhenRight));
+    }
     for (const QList<WordBox *> *list : {&m_distractors, &m_correct}) {
         for (WordBox *box : *list)
             connect(box, &WordBox::clicked, this, [this, box] { toggle(box); });
@@ -76,21 +83,37 @@ void SelectionEngine::select(WordBox *box, bool on) const
     }
 }
 
+QList<WordBox *> SelectionEngine::groupOf(WordBox *box) const
+{
+    for (const QList<WordBox *> &group : m_groups) {
+        if (group.contains(box))
+            return group;
+    }
+    return {box};
+}
+
+WordBox *SelectionEngine::underlineWhenRight(const WordBox *box) const
+{
+    for (int i = 0; i < m_groups.size(); ++i) {
+        if (m_groups.at(i).contains(box))
+            return m_groupUnderlines.at(i);
+    }
+    return nullptr;
+}
+
 void SelectionEngine::toggle(WordBox *box)
 {
     // Only the unselected look selects; any other look (selected, or a
-    // colour of its own) unselects.
+    // colour of its own) unselects. A group takes the clicked box's new look.
     const SelectionConfig::Behaviour &b = m_config.behaviour;
-    if (b.selectBy == SelectionConfig::SelectBy::FontColour) {
-        select(box, fontColour(box) == clBlack);
-        return;
+    const bool on = b.selectBy == SelectionConfig::SelectBy::FontColour ? fontColour(box) == clBlack
+                    : b.selectBy == SelectionConfig::SelectBy::Underline ? hasStyle(box, false)
+                                                                         : backgroundColour(box) == clWindow;
+    for (WordBox *member : groupOf(box)) {
+        select(member, on);
+        if (b.clickClearsVerdict && b.selectBy != SelectionConfig::SelectBy::FontColour)
+            setFontColour(member, clBlack);
     }
-    if (b.selectBy == SelectionConfig::SelectBy::Underline)
-        select(box, hasStyle(box, false));
-    else
-        select(box, backgroundColour(box) == clWindow);
-    if (b.clickClearsVerdict)
-        setFontColour(box, clBlack);
 }
 
 bool SelectionEngine::checkByMarks()
@@ -98,10 +121,18 @@ bool SelectionEngine::checkByMarks()
     for (const auto &[box, mark] : std::as_const(m_marks))
         ExercisePage::showMark(mark);
     for (const auto &[box, mark] : std::as_const(m_marks)) {
-        const bool selected = isSelected(box);
-        if (!page().setMark(mark, selected == m_correct.contains(box)))
+        // A group counts as selected when all its boxes are, and as untouched when none is.
+        const QList<WordBox *> line = groupOf(box);
+        const bool selected = std::all_of(line.cbegin(), line.cend(), [this](const WordBox *b) { return isSelected(b); });
+        const bool untouched = std::none_of(line.cbegin(), line.cend(), [this](const WordBox *b) { return isSelected(b); });
+        const bool right = selected == m_correct.contains(box);
+        if (!page().setMark(mark, right))
             return false;
-        if (!selected)
+        if (right && selected) {
+            if (WordBox *underlined = underlineWhenRight(box))
+                setUnderline(underlined, true);
+        }
+        if (untouched)
             ExercisePage::hideMark(mark);
     }
     return true;
@@ -152,10 +183,17 @@ void SelectionEngine::reset()
 {
     const SelectionConfig::Behaviour &b = m_config.behaviour;
     if (b.judgeBy == SelectionConfig::JudgeBy::Marks) {
-        // Marks hidden, every line unselected; the verdict was never in the lines' colours.
-        for (const auto &[box, mark] : std::as_const(m_marks)) {
+        // Marks hidden, every line unselected; the verdict was never in the lines'
+        // colours, apart from the underlines of right groups (the example's too).
+        for (const auto &[box, mark] : std::as_const(m_marks))
             ExercisePage::hideMark(mark);
-            select(box, false);
+        for (const QList<WordBox *> *list : {&m_distractors, &m_correct}) {
+            for (WordBox *box : *list)
+                select(box, false);
+        }
+        for (WordBox *box : std::as_const(m_groupUnderlines)) {
+            if (box)
+                setFontStyle(box, false, false, false, false);
         }
         return;
     }

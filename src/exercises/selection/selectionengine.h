@@ -71,8 +71,18 @@ struct SelectionConfig : EngineConfig
         bool refreshSelectsExample = false;
     };
 
+    // Boxes selected and judged as one line: a click on any of them gives them
+    // all the clicked box's new look. The check of a rightly selected group
+    // underlines its `underlineWhenRight` box (if any); the reset removes it.
+    struct Group
+    {
+        QStringList boxes;
+        QString underlineWhenRight;
+    };
+
     AnswerList distractors;
     AnswerList correct;
+    QList<Group> groups;                                  // candidate groups, and the example's
     QStringList example;                                  // pre-selected example words, touched by check and reset
     QList<QPair<QString, ExampleClick>> exampleClicks;    // boxes outside the lists with a click of their own
     QList<QPair<QString, QString>> marks;                 // judged by marks: candidate -> its mark, top to bottom
@@ -96,6 +106,10 @@ public:
     const QList<WordBox *> &example() const { return m_example; }
     // Judged by marks: each candidate line with its mark, top to bottom.
     const QList<QPair<WordBox *, PictureBox *>> &marks() const { return m_marks; }
+    // The boxes selected together with `box` (itself alone when it is in no group).
+    QList<WordBox *> groupOf(WordBox *box) const;
+    // The box the check underlines when the group of `box` is judged right (null: none).
+    WordBox *underlineWhenRight(const WordBox *box) const;
 
     // Whether a box shows the page's selected look (yellow, or the selection text colour).
     bool isSelected(const WordBox *box) const;
@@ -110,6 +124,8 @@ private:
     QList<WordBox *> m_correct;
     QList<WordBox *> m_example;
     QList<QPair<WordBox *, PictureBox *>> m_marks;
+    QList<QList<WordBox *>> m_groups;
+    QList<WordBox *> m_groupUnderlines; // per group, or null
 };
 
 // Reads a "selection" engine block (see src/exercises/selection/README.md).
