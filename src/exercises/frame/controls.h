@@ -117,8 +117,13 @@ private:
     bool m_pressed = false;
 };
 
-// The editable drop-down of the choice exercises. Neither its edit field nor
-// its list has the toolkit's edit or scroll menu: a right click opens nothing.
+// The editable drop-down of the choice exercises. Only what the learner does
+// to this drop-down answers its gap: it takes the keyboard focus from a click
+// into it and from nothing else (not by Tab, not by the wheel, not when
+// another drop-down closes), gives the focus away to no other control when it
+// is hidden (a choice hides it), and the mouse wheel never changes its entry.
+// Neither its edit field nor its list has the toolkit's edit or scroll menu:
+// a right click opens nothing.
 class ChoiceBox : public QComboBox
 {
     Q_OBJECT
@@ -127,6 +132,8 @@ public:
     void showPopup() override;
 
 protected:
+    void wheelEvent(QWheelEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
     void childEvent(QChildEvent *e) override;
 };
 
