@@ -61,10 +61,13 @@ SelectionConfig::Behaviour behaviour(const json::Node &node)
     b.selectColour = b.selectBy == SelectionConfig::SelectBy::FontColour ? colours::clHighlight : colours::clYellow;
     if (node.has(QStringLiteral("selectColour")))
         b.selectColour = node.field(QStringLiteral("selectColour")).toColour();
-    if (node.has(QStringLiteral("judgeBy"))
-        && node.field(QStringLiteral("judgeBy")).toChoice({QStringLiteral("colours"), QStringLiteral("marks")})
-               == QLatin1String("marks"))
-        b.judgeBy = SelectionConfig::JudgeBy::Marks;
+    if (node.has(QStringLiteral("judgeBy"))) {
+        const QString v = node.field(QStringLiteral("judgeBy"))
+                              .toChoice({QStringLiteral("colours"), QStringLiteral("marks"), QStringLiteral("click")});
+        b.judgeBy = v == QLatin1String("marks")   ? SelectionConfig::JudgeBy::Marks
+                    : v == QLatin1String("click") ? SelectionConfig::JudgeBy::Click
+                                                  : SelectionConfig::JudgeBy::Colours;
+    }
     b.clickClearsVerdict = node.optional(QStringLiteral("clickClearsVerdict")).toBool(b.clickClearsVerdict);
     b.checkClearsHighlight = node.optional(QStringLiteral("checkClearsHighlight")).toBool(b.checkClearsHighlight);
     b.strikeOut = node.optional(QStringLiteral("strikeOut")).toBool(b.strikeOut);
@@ -97,7 +100,8 @@ SelectionConfig::Behaviour behaviour(const json::Node &node)
 
 std::shared_ptr<const EngineConfig> parseSelection(const json::Node &block, const PageDescription &desc)
 {
-    block.allowOnly({"kind", "distractors", "correct", "example", "exampleClicks", "marks", "groups", "behaviour"});
+    block.allowOnly({"kind", "distractors", "correct", "example", "exampleClicks", "marks", "groups", "opens",
+                     "behaviour"});
     auto c = std::make_shared<SelectionConfig>();
     c->distractors = answerList(block.field(QStringLiteral("distractors")), desc);
     c->correct = answerList(block.field(QStringLiteral("correct")), desc);
@@ -145,6 +149,21 @@ std::shared_ptr<const EngineConfig> parseSelection(const json::Node &block, cons
         desc.controlRef(json::Node(nullptr, name, mark.path(), mark.errors()), {QStringLiteral("edit")});
         c->marks.append({name, desc.controlRef(mark, {QStringLiteral("mark")})});
     }
+    // Judged at the click: a right word may open a drop-down and its answer label.
+    const json::Node opens = block.optional(QStringLiteral("opens"));
+    const bool atClick = c->behaviour.judgeBy == SelectionConfig::JudgeBy::Click;
+    if (!atClick && !opens.isMissing())
+        opens.error(QStringLiteral("only words judged at the click (\"judgeBy\": \"click\") open anything"));
+    for (const QString &name : opens.isMissing() ? QStringList() : opens.keys()) {
+        const json::Node what = opens.field(name);
+        desc.controlRef(json::Node(nullptr, name, what.path(), what.errors()), {QStringLiteral("edit")});
+        what.allowOnly({"combo", "label"});
+        SelectionConfig::Opens o;
+        o.combo = desc.controlRef(what.field(QStringLiteral("combo")), {QStringLiteral("combo")});
+        o.label = desc.controlRef(what.field(QStringLiteral("label")), {QStringLiteral("label")});
+        c->opens.append({name, o});
+    }
+
     auto top = [&desc](const QPair<QString, QString> &m) {
         const ControlSpec *box = desc.control(m.first);
         return box ? box->rect.top() : 0;
@@ -206,6 +225,17 @@ std::shared_ptr<const EngineConfig> parseSelection(const json::Node &block, cons
                 marks.error(QStringLiteral("the candidate \"%1\" has no mark").arg(n));
                 marked.insert(line);
             }
+        }
+    }
+    const QSet<QString> right(c->correct.boxes.cbegin(), c->correct.boxes.cend());
+    QSet<QString> opened;
+    for (const auto &[n, o] : std::as_const(c->opens)) {
+        if (!right.contains(n))
+            opens.field(n).error(QStringLiteral("\"%1\" is not in the correct list: only a right word opens its question").arg(n));
+        for (const QString &w : {o.combo, o.label}) {
+            if (!w.isEmpty() && opened.contains(w))
+                opens.field(n).error(QStringLiteral("\"%1\" is opened by another word too").arg(w));
+            opened.insert(w);
         }
     }
     for (const auto &[n, action] : std::as_const(c->exampleClicks)) {

@@ -27,9 +27,18 @@ SelectionEngine::SelectionEngine(ExercisePage &page, const SelectionConfig &conf
         m_groupUnderlines.append(group.underlineWhenRight.isEmpty() ? nullptr
                                                                     : page.controlAs<WordBox>(group.underlineWhenRight));
     }
+    for (const auto &[boxName, opens] : config.opens)
+        m_opens.insert(page.controlAs<WordBox>(boxName),
+                       {page.controlAs<ChoiceBox>(opens.combo), page.controlAs<TLabel>(opens.label)});
+    const bool atClick = config.behaviour.judgeBy == SelectionConfig::JudgeBy::Click;
     for (const QList<WordBox *> *list : {&m_distractors, &m_correct}) {
-        for (WordBox *box : *list)
-            connect(box, &WordBox::clicked, this, [this, box] { toggle(box); });
+        const bool right = list == &m_correct;
+        for (WordBox *box : *list) {
+            if (atClick)
+                connect(box, &WordBox::clicked, this, [this, box, right] { judgeAtClick(box, right); });
+            else
+                connect(box, &WordBox::clicked, this, [this, box] { toggle(box); });
+        }
     }
     for (const auto &[name, action] : config.exampleClicks) {
         WordBox *box = page.controlAs<WordBox>(name);
@@ -116,6 +125,32 @@ void SelectionEngine::toggle(WordBox *box)
     }
 }
 
+// Judged at the click: selecting shows the verdict at once (a wrong word red
+// and, where the page strikes out, struck out; a right word green, with its
+// question opened); a second click takes it all back, the question's answer
+// included.
+void SelectionEngine::judgeAtClick(WordBox *box, bool right)
+{
+    const bool on = backgroundColour(box) == clWindow;
+    setBackgroundColour(box, on ? m_config.behaviour.selectColour : clWindow);
+    setFontColour(box, !on ? clBlack : right ? clGreen : clRed);
+    if (!right && m_config.behaviour.strikeOut)
+        setFontStyle(box, false, false, false, on);
+    const auto [combo, label] = m_opens.value(box, {nullptr, nullptr});
+    if (combo) {
+        if (!on) {
+            combo->setCurrentIndex(-1);
+            combo->clearEditText();
+        }
+        combo->setVisible(on);
+    }
+    if (label) {
+        if (!on)
+            label->setCaption(QString());
+        label->setVisible(on);
+    }
+}
+
 bool SelectionEngine::checkByMarks()
 {
     for (const auto &[box, mark] : std::as_const(m_marks))
@@ -143,6 +178,8 @@ bool SelectionEngine::check()
     const SelectionConfig::Behaviour &b = m_config.behaviour;
     if (b.judgeBy == SelectionConfig::JudgeBy::Marks)
         return checkByMarks();
+    if (b.judgeBy == SelectionConfig::JudgeBy::Click)
+        return true; // the words show their verdicts already; what they opened is judged by its own kind
     auto judge = [&b](WordBox *box, bool right) {
         if (b.checkClearsHighlight)
             setBackgroundColour(box, clWindow);
@@ -194,6 +231,18 @@ void SelectionEngine::reset()
         for (WordBox *box : std::as_const(m_groupUnderlines)) {
             if (box)
                 setFontStyle(box, false, false, false, false);
+        }
+        return;
+    }
+    if (b.judgeBy == SelectionConfig::JudgeBy::Click) {
+        // Every word unselected with plain black text; what the right words
+        // opened is reset by its own kind (drop-downs hidden, answers emptied).
+        for (const QList<WordBox *> *list : {&m_distractors, &m_correct}) {
+            for (WordBox *box : *list) {
+                setBackgroundColour(box, clWindow);
+                setFontColour(box, clBlack);
+                setFontStyle(box, false, false, false, false);
+            }
         }
         return;
     }
