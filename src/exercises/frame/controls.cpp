@@ -1,8 +1,10 @@
 #include "exercises/frame/controls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace kazgram {
 
@@ -127,17 +129,65 @@ Panel::Panel(QWidget *parent)
 
 KAZGRAM_MOUSE_HANDLERS(Panel, QFrame)
 
+namespace {
+// Exercise controls show none of the toolkit's stock menus (edit menus in
+// English with Paste among them, "Scroll here" menus on scroll bars).
+void withoutScrollMenus(QAbstractScrollArea *area)
+{
+    area->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    area->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+}
+} // namespace
+
 ChoiceBox::ChoiceBox(QWidget *parent)
     : QComboBox(parent)
 {
+    setContextMenuPolicy(Qt::NoContextMenu);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCurrentIndex(-1);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void ChoiceBox::wheelEvent(QWheelEvent *e)
+{
+    // Over a closed drop-down the wheel chooses nothing (its open list scrolls
+    // by itself); the page under it gets the event.
+    e->ignore();
+}
+
+void ChoiceBox::hideEvent(QHideEvent *e)
+{
+    // A hidden control that keeps the focus would hand it to the next control
+    // in the window's focus chain, often the next drop-down, which would then
+    // take keys the learner never meant for it. The focus goes to no control.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == this || isAncestorOf(focus)))
+        focus->clearFocus();
+    QComboBox::hideEvent(e);
+}
+
+void ChoiceBox::showPopup()
+{
+    withoutScrollMenus(view());
+    QComboBox::showPopup();
+}
+
+void ChoiceBox::childEvent(QChildEvent *e)
+{
+    QComboBox::childEvent(e);
+    // The edit field is made anew whenever the box becomes editable; it is
+    // polished before it can be shown, and so before any right click reaches it.
+    if (e->type() == QEvent::ChildPolished) {
+        if (auto *edit = qobject_cast<QLineEdit *>(e->child()))
+            edit->setContextMenuPolicy(Qt::NoContextMenu);
+    }
 }
 
 ListBox::ListBox(QWidget *parent)
     : QListWidget(parent)
 {
+    withoutScrollMenus(this);
     setMouseTracking(true);
     setDragDropMode(QAbstractItemView::NoDragDrop);
     setSelectionMode(QAbstractItemView::SingleSelection);
