@@ -61,6 +61,8 @@ struct Atom
     qreal x = 0;       // where its text starts
     int row = 0;
     bool dropped = false; // a blank at a row break
+    int trail = -1;       // gap: the word rest its answer label shows after the answer
+    bool inLabel = false; // word: shown by the answer label before it, not printed
 };
 
 // Lays out the lines of the page's sentence blocks and sets the places of
@@ -227,6 +229,16 @@ private:
             }
             atoms.append(a);
         }
+        // A word that goes on after its gap ("көл…к") is shown by the gap's
+        // label right after the answer, so that the word closes up around
+        // whatever answer it gets.
+        for (int i = 0; i + 1 < atoms.size(); ++i) {
+            if (atoms[i].kind == Atom::Kind::Gap && atoms[i + 1].kind == Atom::Kind::Word
+                && spec(atoms[i].part->control).cls == QLatin1String("label")) {
+                atoms[i].trail = i + 1;
+                atoms[i + 1].inLabel = true;
+            }
+        }
         return atoms;
     }
 
@@ -364,7 +376,8 @@ private:
             bottom = std::max(bottom, lineTop + a.row * step + int(std::ceil(bfm.height())));
             switch (a.kind) {
             case Atom::Kind::Word:
-                printWord(a.text, p.font, p.colour, QPointF(a.x, baseline));
+                if (!a.inLabel)
+                    printWord(a.text, p.font, p.colour, QPointF(a.x, baseline));
                 break;
             case Atom::Kind::Blank:
             case Atom::Kind::Tab:
@@ -383,7 +396,16 @@ private:
                 const int width = p.width >= 0                         ? p.width
                                   : answer.cls == QLatin1String("edit") ? int(std::ceil(a.width + 2 * a.inset))
                                                                        : int(std::ceil(a.width)) + overhang(answer);
+                answer.trail.clear();
                 answer.rect = QRect(left, topFor(answer, h, baseline), width, h);
+                if (a.trail >= 0) {
+                    const Atom &rest = atoms.at(a.trail);
+                    answer.trail = rest.text;
+                    answer.trailFont = rest.part->font;
+                    answer.trailColour = rest.part->colour;
+                    answer.trailRoom = int(std::lround(a.width));
+                    answer.rect.setWidth(answer.trailRoom + int(std::ceil(rest.width)) + overhang(answer));
+                }
                 bottom = std::max(bottom, answer.rect.bottom() + 1);
                 if (m_final && b.underline) {
                     ArtOp dots;

@@ -61,6 +61,11 @@ struct ControlSpec
     QColor pen;
     int penWidth = 1;
     QString drawing;    // named drawing shown by a picture
+    // label: the rest of a printed word shown after the caption (see TLabel::setTrail)
+    QString trail;
+    FontSpec trailFont;
+    QColor trailColour;
+    int trailRoom = 0;
     QString path;       // field path in the description, for messages
 };
 
