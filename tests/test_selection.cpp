@@ -110,6 +110,7 @@ private slots:
     void exampleRowTogglesAreNeverJudgedOnZ34();
     void struckOutExampleSentenceStaysStruckOut();
     void underlineSelectionOnZ112();
+    void z112AsksOnlyForSubjects();
 
     // Line selection judged by marks.
     void linesJudgedByMarks_data();
@@ -117,6 +118,15 @@ private slots:
     void markStaysUntilTheNextCheck();
     void exampleLineIsNeverJudged();
     void missingMarkFileStopsTheLineCheck();
+
+    // Word groups on Z92.
+    void z92ClickSetsTheWholeGroup_data();
+    void z92ClickSetsTheWholeGroup();
+    void z92CheckJudgesGroupsAndSingles_data();
+    void z92CheckJudgesGroupsAndSingles();
+    void z92PartlySelectedGroupIsCrossed();
+    void z92ResetClearsEveryConjunctionUnderline();
+    void z92ExampleHasNoClickAndTheRefreshHighlightsIt();
 
     // The word box.
     void wordBoxNeverKeepsTheFocus_data();
@@ -715,6 +725,43 @@ void SelectionTest::underlineSelectionOnZ112()
     QVERIFY(underlined("Edit1086"));
 }
 
+void SelectionTest::z112AsksOnlyForSubjects()
+{
+    m_form->showPage(QStringLiteral("Z112"));
+    ExercisePage *page = m_form->exercisePages()->page(QStringLiteral("Z112"));
+    SelectionEngine *engine = engineOf(page);
+    QVERIFY(engine);
+    QCOMPARE(engine->config().distractors.name, QStringLiteral("z112"));
+    QCOMPARE(engine->config().correct.name, QStringLiteral("z112z"));
+    QStringList subjects;
+    for (const WordBox *b : engine->correct())
+        subjects << b->text();
+    // "дастарқан" is the object of жайды: a wrong answer, not a subject.
+    QCOMPARE(subjects, (QStringList{"Күн", "Қар", "Бекен", "Шаңғысы", "балалар", "бiрi", "бiрi", "Марал", "тамақ"}));
+    QCOMPARE(engine->distractors().size(), 27);
+    QCOMPARE(box(page, QStringLiteral("Edit1094"))->text(), QStringLiteral("қалың."));
+    click(page, QStringLiteral("Edit1115"));
+    click(page, QStringLiteral("Edit1112"));
+    pressCheck(page);
+    QCOMPARE(lookOf(box(page, QStringLiteral("Edit1115"))), (Look{"дастарқан", clWhite, clRed}));
+    QCOMPARE(lookOf(box(page, QStringLiteral("Edit1112"))), (Look{"Марал", clInfoBk, clGreen}));
+    // The five lines read as running text: boxes of a line follow each other
+    // without overlap, and every line stays inside the text's frame.
+    QMap<int, QList<WordBox *>> lines;
+    for (int n = 1086; n <= 1122; ++n) {
+        WordBox *b = box(page, QStringLiteral("Edit%1").arg(n));
+        QVERIFY(b);
+        lines[b->y()].append(b);
+        QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->text()) < b->width(), qPrintable(b->objectName()));
+    }
+    QCOMPARE(lines.keys(), (QList<int>{157, 189, 224, 260, 298}));
+    for (const QList<WordBox *> &line : std::as_const(lines)) {
+        for (int i = 1; i < line.size(); ++i)
+            QVERIFY2(line[i]->x() > line[i - 1]->geometry().right(), qPrintable(line[i]->objectName()));
+        QVERIFY2(line.last()->geometry().right() < 790, qPrintable(line.last()->objectName()));
+    }
+}
+
 // ---------------------------------------------------------------- line selection
 
 void SelectionTest::linesJudgedByMarks_data()
@@ -825,6 +872,197 @@ void SelectionTest::missingMarkFileStopsTheLineCheck()
     }
     pressReset(page);
     QVERIFY(!mark("Image511")->isVisible());
+}
+
+// ---------------------------------------------------------------- word groups (Z92)
+
+namespace {
+// The rows of Z92 from row 2 down: the boxes of each line and its mark.
+struct Z92Line
+{
+    QStringList boxes;
+    const char *mark;
+};
+const QList<Z92Line> &z92Lines()
+{
+    static const QList<Z92Line> lines{
+        {{"Edit1013"}, "Image594"},
+        {{"Edit1014"}, "Image595"},
+        {{"Edit1015", "Edit1016", "Edit1017"}, "Image596"},
+        {{"Edit1019"}, "Image597"},
+        {{"Edit1020"}, "Image598"},
+        {{"Edit1021", "Edit1022", "Edit1023"}, "Image599"},
+        {{"Edit1024", "Edit1025", "Edit1026"}, "Image600"},
+        {{"Edit1027", "Edit1028", "Edit1018"}, "Image601"},
+    };
+    return lines;
+}
+} // namespace
+
+void SelectionTest::z92ClickSetsTheWholeGroup_data()
+{
+    QTest::addColumn<QStringList>("group");
+    QTest::addColumn<QString>("first");  // clicked to select
+    QTest::addColumn<QString>("second"); // clicked to unselect
+    QTest::newRow("row 4 by its conjunction, back by its last box")
+        << QStringList{"Edit1015", "Edit1016", "Edit1017"} << "Edit1016" << "Edit1017";
+    QTest::newRow("row 9 by its last box (out of name order), back by its first")
+        << QStringList{"Edit1027", "Edit1028", "Edit1018"} << "Edit1018" << "Edit1027";
+    QTest::newRow("row 8 by its first box, back by the same box")
+        << QStringList{"Edit1024", "Edit1025", "Edit1026"} << "Edit1024" << "Edit1024";
+    QTest::newRow("a single line alone") << QStringList{"Edit1020"} << "Edit1020" << "Edit1020";
+}
+
+void SelectionTest::z92ClickSetsTheWholeGroup()
+{
+    QFETCH(QStringList, group);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    m_form->showPage(QStringLiteral("Z92"));
+    ExercisePage *page = m_form->exercisePages()->page(QStringLiteral("Z92"));
+    QVERIFY(page);
+    const QHash<QString, Look> before = snapshot(page->widget());
+    for (const QString &name : group)
+        QCOMPARE(lookOf(box(page, name)), (Look{box(page, name)->text(), clWhite, clBlack}));
+    click(page, first);
+    for (const QString &name : group)
+        QCOMPARE(lookOf(box(page, name)), (Look{box(page, name)->text(), clWhite, clHighlight}));
+    // Nothing outside the group changed.
+    QHash<QString, Look> others = snapshot(page->widget());
+    for (const QString &name : group)
+        others.remove(page->widget()->objectName() + u'/' + name);
+    for (auto it = others.cbegin(); it != others.cend(); ++it)
+        QCOMPARE(it.value(), before.value(it.key()));
+    click(page, second);
+    QCOMPARE(snapshot(page->widget()), before);
+}
+
+void SelectionTest::z92CheckJudgesGroupsAndSingles_data()
+{
+    QTest::addColumn<QStringList>("clicked");
+    QTest::addColumn<QStringList>("marks"); // rows 2 to 9: "tick", "cross" or "" (hidden)
+    QTest::newRow("nothing selected: no mark")
+        << QStringList{} << QStringList{"", "", "", "", "", "", "", ""};
+    QTest::newRow("the four groups: ticks")
+        << QStringList{"Edit1016", "Edit1021", "Edit1026", "Edit1018"}
+        << QStringList{"", "", "tick", "", "", "tick", "tick", "tick"};
+    QTest::newRow("singles: crosses")
+        << QStringList{"Edit1013", "Edit1014", "Edit1019", "Edit1020"}
+        << QStringList{"cross", "cross", "", "cross", "cross", "", "", ""};
+    QTest::newRow("a group and a single")
+        << QStringList{"Edit1025", "Edit1019"} << QStringList{"", "", "", "cross", "", "", "tick", ""};
+    QTest::newRow("a group selected and unselected again")
+        << QStringList{"Edit1015", "Edit1017", "Edit1022"} << QStringList{"", "", "", "", "", "tick", "", ""};
+}
+
+void SelectionTest::z92CheckJudgesGroupsAndSingles()
+{
+    QFETCH(QStringList, clicked);
+    QFETCH(QStringList, marks);
+    m_form->showPage(QStringLiteral("Z92"));
+    ExercisePage *page = m_form->exercisePages()->page(QStringLiteral("Z92"));
+    QVERIFY(page);
+    for (const QString &name : clicked)
+        click(page, name);
+    for (int round = 0; round < 2; ++round) { // a second check shows the same
+        pressCheck(page);
+        for (int i = 0; i < z92Lines().size(); ++i) {
+            const Z92Line &line = z92Lines().at(i);
+            auto *mark = page->controlAs<PictureBox>(QString::fromLatin1(line.mark));
+            QVERIFY2(mark->isVisible() == !marks.at(i).isEmpty(), line.mark);
+            if (!marks.at(i).isEmpty())
+                QCOMPARE(mark->pictureFile(), marks.at(i) == QLatin1String("tick") ? ExercisePage::tickFile()
+                                                                                   : ExercisePage::crossFile());
+            // The conjunction of a group judged right is underlined; nothing else is.
+            for (const QString &name : line.boxes) {
+                const bool conjunction = box(page, name)->text().size() == 3;
+                QVERIFY2(box(page, name)->font().underline() == (conjunction && marks.at(i) == QLatin1String("tick")),
+                         qPrintable(name));
+            }
+        }
+    }
+    QVERIFY(box(page, QStringLiteral("Edit1011"))->font().underline());
+}
+
+void SelectionTest::z92PartlySelectedGroupIsCrossed()
+{
+    m_form->showPage(QStringLiteral("Z92"));
+    ExercisePage *page = m_form->exercisePages()->page(QStringLiteral("Z92"));
+    QVERIFY(page);
+    auto *mark = page->controlAs<PictureBox>(QStringLiteral("Image599"));
+    // A state clicks never make (a click sets the whole group): only one box
+    // of row 7 shows the selection. The line is judged as not selected.
+    setFontColour(box(page, QStringLiteral("Edit1023")), clHighlight);
+    pressCheck(page);
+    QVERIFY(mark->isVisible());
+    QCOMPARE(mark->pictureFile(), ExercisePage::crossFile());
+    QVERIFY(!box(page, QStringLiteral("Edit1022"))->font().underline());
+    // Its next click sets the whole group from the clicked box's look.
+    click(page, QStringLiteral("Edit1023"));
+    for (const char *name : {"Edit1021", "Edit1022", "Edit1023"})
+        QCOMPARE(fontColour(box(page, QString::fromLatin1(name))), clBlack);
+    click(page, QStringLiteral("Edit1021"));
+    pressCheck(page);
+    QCOMPARE(mark->pictureFile(), ExercisePage::tickFile());
+    QVERIFY(box(page, QStringLiteral("Edit1022"))->font().underline());
+}
+
+void SelectionTest::z92ResetClearsEveryConjunctionUnderline()
+{
+    m_form->showPage(QStringLiteral("Z92"));
+    ExercisePage *page = m_form->exercisePages()->page(QStringLiteral("Z92"));
+    QVERIFY(page);
+    click(page, QStringLiteral("Edit1022"));
+    click(page, QStringLiteral("Edit1014"));
+    pressCheck(page);
+    QVERIFY(box(page, QStringLiteral("Edit1022"))->font().underline());
+    // Unselecting a judged group keeps its underline and tick until the next check or the reset.
+    click(page, QStringLiteral("Edit1023"));
+    QVERIFY(box(page, QStringLiteral("Edit1022"))->font().underline());
+    QVERIFY(page->control(QStringLiteral("Image599"))->isVisible());
+    click(page, QStringLiteral("Edit1023"));
+    pressReset(page);
+    for (const Z92Line &line : z92Lines()) {
+        QVERIFY(!page->control(QString::fromLatin1(line.mark))->isVisible());
+        for (const QString &name : line.boxes) {
+            const WordBox *b = box(page, name);
+            QCOMPARE(lookOf(b), (Look{b->text(), clWhite, clBlack}));
+            QVERIFY2(!b->font().underline(), qPrintable(name));
+        }
+    }
+    // The example's "мен" loses its underline too, and nothing brings it back.
+    QVERIFY(!box(page, QStringLiteral("Edit1011"))->font().underline());
+    moveOverBackground(page);
+    pressCheck(page);
+    QVERIFY(!box(page, QStringLiteral("Edit1011"))->font().underline());
+}
+
+void SelectionTest::z92ExampleHasNoClickAndTheRefreshHighlightsIt()
+{
+    m_form->showPage(QStringLiteral("Z92"));
+    ExercisePage *page = m_form->exercisePages()->page(QStringLiteral("Z92"));
+    QVERIFY(page);
+    const QStringList example{"Edit1010", "Edit1011", "Edit1012"};
+    for (const QString &name : example) {
+        QCOMPARE(fontColour(box(page, name)), clHighlight);
+        QCOMPARE(box(page, name)->cursor().shape(), Qt::ForbiddenCursor);
+    }
+    QVERIFY(box(page, QStringLiteral("Edit1011"))->font().underline());
+    const QHash<QString, Look> before = snapshot(page->widget());
+    for (const QString &name : example)
+        click(page, name);
+    QCOMPARE(snapshot(page->widget()), before);
+    // Blackened by hand, the example is highlighted again at the next move over the sheet;
+    // the candidates keep their look.
+    for (const QString &name : example)
+        setFontColour(box(page, name), clBlack);
+    click(page, QStringLiteral("Edit1016"));
+    moveOverBackground(page);
+    for (const QString &name : example)
+        QCOMPARE(fontColour(box(page, name)), clHighlight);
+    QCOMPARE(fontColour(box(page, QStringLiteral("Edit1016"))), clHighlight);
+    QCOMPARE(fontColour(box(page, QStringLiteral("Edit1013"))), clBlack);
+    QCOMPARE(box(page, QStringLiteral("Edit1017"))->text(), QStringLiteral("суретіңді әкел."));
 }
 
 // ---------------------------------------------------------------- the word box
@@ -1014,6 +1252,27 @@ void SelectionTest::brokenEngineBlocks_data()
     QTest::newRow("unknown example click") << lists + R"(, "exampleClicks": {"Edit1": "wiggle"})" << "wiggle";
     QTest::newRow("unknown field") << lists + R"(, "items": [])" << "items";
     QTest::newRow("unknown selection look") << lists + R"(, "behaviour": {"selectBy": "italic"})" << "italic";
+    // Lists Edit2, Edit3 | Edit4; the group of Edit2 and Edit3 has its mark on Edit2.
+    const QString byMarks = lists + QStringLiteral(R"(, "marks": {"Edit2": "Image11", "Edit4": "Image12"}, "behaviour": {"judgeBy": "marks"})");
+    QTest::newRow("group judged by colours")
+        << lists + R"(, "groups": [{"boxes": ["Edit2", "Edit3"]}])" << "groups are judged by marks";
+    QTest::newRow("group of one box")
+        << lists + R"(, "marks": {"Edit2": "Image11", "Edit3": "Image11", "Edit4": "Image12"}, "behaviour": {"judgeBy": "marks"}, "groups": [{"boxes": ["Edit2"]}])"
+        << "at least two boxes";
+    QTest::newRow("group across the lists")
+        << lists + R"(, "marks": {"Edit2": "Image11", "Edit3": "Image12"}, "behaviour": {"judgeBy": "marks"}, "groups": [{"boxes": ["Edit3", "Edit4"]}])"
+        << "all distractors, all correct or all example";
+    QTest::newRow("box twice in a group")
+        << byMarks + R"(, "groups": [{"boxes": ["Edit2", "Edit3", "Edit2"]}])" << "\"Edit2\" is in two groups, or twice in one";
+    QTest::newRow("underline outside its group")
+        << byMarks + R"(, "groups": [{"boxes": ["Edit2", "Edit3"], "underlineWhenRight": "Edit4"}])"
+        << "\"Edit4\" is not a box of its group";
+    QTest::newRow("two marks in a group")
+        << lists + R"(, "marks": {"Edit2": "Image11", "Edit3": "Image11", "Edit4": "Image12"}, "behaviour": {"judgeBy": "marks"}, "groups": [{"boxes": ["Edit2", "Edit3"]}])"
+        << "has a mark already";
+    QTest::newRow("group without a mark")
+        << lists + R"(, "marks": {"Edit4": "Image12"}, "behaviour": {"judgeBy": "marks"}, "groups": [{"boxes": ["Edit2", "Edit3"]}])"
+        << "has no mark";
 }
 
 void SelectionTest::brokenEngineBlocks()
@@ -1042,6 +1301,8 @@ void SelectionTest::solverAnswersEveryVariant_data()
 {
     QTest::addColumn<QString>("fixture"); // empty: page Z24
     QTest::newRow("Z24") << QString();
+    QTest::newRow("Z92") << QStringLiteral("Z92");
+    QTest::newRow("Z112") << QStringLiteral("Z112");
     for (const char *f : {"selection_z9.json", "selection_z15.json", "selection_z19.json", "selection_z46.json",
                           "selection_z51.json", "selection_z81.json", "selection_z108.json", "selection_z112.json"})
         QTest::newRow(f) << QString::fromLatin1(f);
@@ -1050,7 +1311,15 @@ void SelectionTest::solverAnswersEveryVariant_data()
 void SelectionTest::solverAnswersEveryVariant()
 {
     QFETCH(QString, fixture);
-    ExercisePage *page = fixture.isEmpty() ? showZ24() : showFixture(fixture);
+    ExercisePage *page = nullptr;
+    if (fixture.isEmpty()) {
+        page = showZ24();
+    } else if (!fixture.endsWith(QLatin1String(".json"))) {
+        m_form->showPage(fixture);
+        page = m_form->exercisePages()->page(fixture);
+    } else {
+        page = showFixture(fixture);
+    }
     QVERIFY(page);
     const testsupport::Solver *solver = testsupport::solverFor(QStringLiteral("selection"));
     QVERIFY(solver);

@@ -4,6 +4,7 @@
 
 #include "common/colours.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -60,10 +61,13 @@ SelectionConfig::Behaviour behaviour(const json::Node &node)
     b.selectColour = b.selectBy == SelectionConfig::SelectBy::FontColour ? colours::clHighlight : colours::clYellow;
     if (node.has(QStringLiteral("selectColour")))
         b.selectColour = node.field(QStringLiteral("selectColour")).toColour();
-    if (node.has(QStringLiteral("judgeBy"))
-        && node.field(QStringLiteral("judgeBy")).toChoice({QStringLiteral("colours"), QStringLiteral("marks")})
-               == QLatin1String("marks"))
-        b.judgeBy = SelectionConfig::JudgeBy::Marks;
+    if (node.has(QStringLiteral("judgeBy"))) {
+        const QString v = node.field(QStringLiteral("judgeBy"))
+                              .toChoice({QStringLiteral("colours"), QStringLiteral("marks"), QStringLiteral("click")});
+        b.judgeBy = v == QLatin1String("marks")   ? SelectionConfig::JudgeBy::Marks
+                    : v == QLatin1String("click") ? SelectionConfig::JudgeBy::Click
+                                                  : SelectionConfig::JudgeBy::Colours;
+    }
     b.clickClearsVerdict = node.optional(QStringLiteral("clickClearsVerdict")).toBool(b.clickClearsVerdict);
     b.checkClearsHighlight = node.optional(QStringLiteral("checkClearsHighlight")).toBool(b.checkClearsHighlight);
     b.strikeOut = node.optional(QStringLiteral("strikeOut")).toBool(b.strikeOut);
@@ -96,7 +100,8 @@ SelectionConfig::Behaviour behaviour(const json::Node &node)
 
 std::shared_ptr<const EngineConfig> parseSelection(const json::Node &block, const PageDescription &desc)
 {
-    block.allowOnly({"kind", "distractors", "correct", "example", "exampleClicks", "marks", "behaviour"});
+    block.allowOnly({"kind", "distractors", "correct", "example", "exampleClicks", "marks", "groups", "opens",
+                     "behaviour"});
     auto c = std::make_shared<SelectionConfig>();
     c->distractors = answerList(block.field(QStringLiteral("distractors")), desc);
     c->correct = answerList(block.field(QStringLiteral("correct")), desc);
@@ -114,9 +119,27 @@ std::shared_ptr<const EngineConfig> parseSelection(const json::Node &block, cons
                                                                     : SelectionConfig::ExampleClick::SelectDoubleClickClears});
     }
 
-    // Judged by marks: every candidate has a mark, checked top to bottom.
+    // Judged by marks: every candidate line (a single box or a group) has a mark, checked top to bottom.
     const json::Node marks = block.optional(QStringLiteral("marks"));
     const bool byMarks = c->behaviour.judgeBy == SelectionConfig::JudgeBy::Marks;
+    const json::Node groups = block.optional(QStringLiteral("groups"));
+    if (!groups.isMissing() && !byMarks)
+        groups.error(QStringLiteral("groups are judged by marks (\"judgeBy\": \"marks\")"));
+    for (const json::Node &g : groups.elementsOrEmpty()) {
+        g.allowOnly({"boxes", "underlineWhenRight"});
+        SelectionConfig::Group group;
+        const json::Node boxes = g.field(QStringLiteral("boxes"));
+        group.boxes = boxNames(boxes, desc);
+        if (!boxes.isMissing() && group.boxes.size() < 2)
+            boxes.error(QStringLiteral("a group holds at least two boxes"));
+        const json::Node underline = g.optional(QStringLiteral("underlineWhenRight"));
+        if (!underline.isMissing()) {
+            group.underlineWhenRight = desc.controlRef(underline, {QStringLiteral("edit")});
+            if (!group.underlineWhenRight.isEmpty() && !group.boxes.contains(group.underlineWhenRight))
+                underline.error(QStringLiteral("\"%1\" is not a box of its group").arg(group.underlineWhenRight));
+        }
+        c->groups.append(group);
+    }
     if (byMarks && marks.isMissing())
         block.field(QStringLiteral("marks"));
     else if (!byMarks && !marks.isMissing())
@@ -126,6 +149,21 @@ std::shared_ptr<const EngineConfig> parseSelection(const json::Node &block, cons
         desc.controlRef(json::Node(nullptr, name, mark.path(), mark.errors()), {QStringLiteral("edit")});
         c->marks.append({name, desc.controlRef(mark, {QStringLiteral("mark")})});
     }
+    // Judged at the click: a right word may open a drop-down and its answer label.
+    const json::Node opens = block.optional(QStringLiteral("opens"));
+    const bool atClick = c->behaviour.judgeBy == SelectionConfig::JudgeBy::Click;
+    if (!atClick && !opens.isMissing())
+        opens.error(QStringLiteral("only words judged at the click (\"judgeBy\": \"click\") open anything"));
+    for (const QString &name : opens.isMissing() ? QStringList() : opens.keys()) {
+        const json::Node what = opens.field(name);
+        desc.controlRef(json::Node(nullptr, name, what.path(), what.errors()), {QStringLiteral("edit")});
+        what.allowOnly({"combo", "label"});
+        SelectionConfig::Opens o;
+        o.combo = desc.controlRef(what.field(QStringLiteral("combo")), {QStringLiteral("combo")});
+        o.label = desc.controlRef(what.field(QStringLiteral("label")), {QStringLiteral("label")});
+        c->opens.append({name, o});
+    }
+
     auto top = [&desc](const QPair<QString, QString> &m) {
         const ControlSpec *box = desc.control(m.first);
         return box ? box->rect.top() : 0;
@@ -153,16 +191,51 @@ std::shared_ptr<const EngineConfig> parseSelection(const json::Node &block, cons
         if (candidates.contains(n))
             example.error(QStringLiteral("\"%1\" is a candidate and cannot be an example word").arg(n));
     }
+    // A group is a line of candidates of one list, or of example words; a box is in one group at most.
+    QHash<QString, int> groupOf;
+    for (int i = 0; i < c->groups.size(); ++i) {
+        const json::Node where = groups.elementsOrEmpty().at(i).field(QStringLiteral("boxes"));
+        const QStringList &boxes = c->groups.at(i).boxes;
+        int inDistractors = 0, inCorrect = 0, inExample = 0;
+        for (const QString &n : boxes) {
+            if (groupOf.contains(n))
+                where.error(QStringLiteral("\"%1\" is in two groups, or twice in one").arg(n));
+            groupOf.insert(n, i);
+            inDistractors += c->distractors.boxes.contains(n) ? 1 : 0;
+            inCorrect += c->correct.boxes.contains(n) ? 1 : 0;
+            inExample += c->example.contains(n) ? 1 : 0;
+        }
+        if (inDistractors != boxes.size() && inCorrect != boxes.size() && inExample != boxes.size())
+            where.error(QStringLiteral("the boxes of a group are all distractors, all correct or all example words"));
+    }
+    // One mark per line: a single candidate, or one box of a candidate group.
     QSet<QString> marked;
     for (const auto &[box, mark] : std::as_const(c->marks)) {
-        marked.insert(box);
+        const QString line = groupOf.contains(box) ? QStringLiteral("#%1").arg(groupOf.value(box)) : box;
+        if (marked.contains(line))
+            marks.field(box).error(QStringLiteral("\"%1\" is in a group that has a mark already").arg(box));
+        marked.insert(line);
         if (!candidates.contains(box))
             marks.field(box).error(QStringLiteral("\"%1\" is in neither answer list").arg(box));
     }
     if (byMarks && !marks.isMissing()) {
         for (const QString &n : candidates) {
-            if (!marked.contains(n))
+            const QString line = groupOf.contains(n) ? QStringLiteral("#%1").arg(groupOf.value(n)) : n;
+            if (!marked.contains(line)) {
                 marks.error(QStringLiteral("the candidate \"%1\" has no mark").arg(n));
+                marked.insert(line);
+            }
+        }
+    }
+    const QSet<QString> right(c->correct.boxes.cbegin(), c->correct.boxes.cend());
+    QSet<QString> opened;
+    for (const auto &[n, o] : std::as_const(c->opens)) {
+        if (!right.contains(n))
+            opens.field(n).error(QStringLiteral("\"%1\" is not in the correct list: only a right word opens its question").arg(n));
+        for (const QString &w : {o.combo, o.label}) {
+            if (!w.isEmpty() && opened.contains(w))
+                opens.field(n).error(QStringLiteral("\"%1\" is opened by another word too").arg(w));
+            opened.insert(w);
         }
     }
     for (const auto &[n, action] : std::as_const(c->exampleClicks)) {

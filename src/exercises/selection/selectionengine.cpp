@@ -3,6 +3,8 @@
 #include "common/colours.h"
 #include "exercises/frame/exercisepage.h"
 
+#include <algorithm>
+
 namespace kazgram {
 
 using colours::clBlack;
@@ -20,9 +22,23 @@ SelectionEngine::SelectionEngine(ExercisePage &page, const SelectionConfig &conf
 {
     for (const auto &[boxName, markName] : config.marks)
         m_marks.append({page.controlAs<WordBox>(boxName), page.controlAs<PictureBox>(markName)});
+    for (const SelectionConfig::Group &group : config.groups) {
+        m_groups.append(page.controlList<WordBox>(group.boxes));
+        m_groupUnderlines.append(group.underlineWhenRight.isEmpty() ? nullptr
+                                                                    : page.controlAs<WordBox>(group.underlineWhenRight));
+    }
+    for (const auto &[boxName, opens] : config.opens)
+        m_opens.insert(page.controlAs<WordBox>(boxName),
+                       {page.controlAs<ChoiceBox>(opens.combo), page.controlAs<TLabel>(opens.label)});
+    const bool atClick = config.behaviour.judgeBy == SelectionConfig::JudgeBy::Click;
     for (const QList<WordBox *> *list : {&m_distractors, &m_correct}) {
-        for (WordBox *box : *list)
-            connect(box, &WordBox::clicked, this, [this, box] { toggle(box); });
+        const bool right = list == &m_correct;
+        for (WordBox *box : *list) {
+            if (atClick)
+                connect(box, &WordBox::clicked, this, [this, box, right] { judgeAtClick(box, right); });
+            else
+                connect(box, &WordBox::clicked, this, [this, box] { toggle(box); });
+        }
     }
     for (const auto &[name, action] : config.exampleClicks) {
         WordBox *box = page.controlAs<WordBox>(name);
@@ -76,21 +92,63 @@ void SelectionEngine::select(WordBox *box, bool on) const
     }
 }
 
+QList<WordBox *> SelectionEngine::groupOf(WordBox *box) const
+{
+    for (const QList<WordBox *> &group : m_groups) {
+        if (group.contains(box))
+            return group;
+    }
+    return {box};
+}
+
+WordBox *SelectionEngine::underlineWhenRight(const WordBox *box) const
+{
+    for (int i = 0; i < m_groups.size(); ++i) {
+        if (m_groups.at(i).contains(box))
+            return m_groupUnderlines.at(i);
+    }
+    return nullptr;
+}
+
 void SelectionEngine::toggle(WordBox *box)
 {
     // Only the unselected look selects; any other look (selected, or a
-    // colour of its own) unselects.
+    // colour of its own) unselects. A group takes the clicked box's new look.
     const SelectionConfig::Behaviour &b = m_config.behaviour;
-    if (b.selectBy == SelectionConfig::SelectBy::FontColour) {
-        select(box, fontColour(box) == clBlack);
-        return;
+    const bool on = b.selectBy == SelectionConfig::SelectBy::FontColour ? fontColour(box) == clBlack
+                    : b.selectBy == SelectionConfig::SelectBy::Underline ? hasStyle(box, false)
+                                                                         : backgroundColour(box) == clWindow;
+    for (WordBox *member : groupOf(box)) {
+        select(member, on);
+        if (b.clickClearsVerdict && b.selectBy != SelectionConfig::SelectBy::FontColour)
+            setFontColour(member, clBlack);
     }
-    if (b.selectBy == SelectionConfig::SelectBy::Underline)
-        select(box, hasStyle(box, false));
-    else
-        select(box, backgroundColour(box) == clWindow);
-    if (b.clickClearsVerdict)
-        setFontColour(box, clBlack);
+}
+
+// Judged at the click: selecting shows the verdict at once (a wrong word red
+// and, where the page strikes out, struck out; a right word green, with its
+// question opened); a second click takes it all back, the question's answer
+// included.
+void SelectionEngine::judgeAtClick(WordBox *box, bool right)
+{
+    const bool on = backgroundColour(box) == clWindow;
+    setBackgroundColour(box, on ? m_config.behaviour.selectColour : clWindow);
+    setFontColour(box, !on ? clBlack : right ? clGreen : clRed);
+    if (!right && m_config.behaviour.strikeOut)
+        setFontStyle(box, false, false, false, on);
+    const auto [combo, label] = m_opens.value(box, {nullptr, nullptr});
+    if (combo) {
+        if (!on) {
+            combo->setCurrentIndex(-1);
+            combo->clearEditText();
+        }
+        combo->setVisible(on);
+    }
+    if (label) {
+        if (!on)
+            label->setCaption(QString());
+        label->setVisible(on);
+    }
 }
 
 bool SelectionEngine::checkByMarks()
@@ -98,10 +156,18 @@ bool SelectionEngine::checkByMarks()
     for (const auto &[box, mark] : std::as_const(m_marks))
         ExercisePage::showMark(mark);
     for (const auto &[box, mark] : std::as_const(m_marks)) {
-        const bool selected = isSelected(box);
-        if (!page().setMark(mark, selected == m_correct.contains(box)))
+        // A group counts as selected when all its boxes are, and as untouched when none is.
+        const QList<WordBox *> line = groupOf(box);
+        const bool selected = std::all_of(line.cbegin(), line.cend(), [this](const WordBox *b) { return isSelected(b); });
+        const bool untouched = std::none_of(line.cbegin(), line.cend(), [this](const WordBox *b) { return isSelected(b); });
+        const bool right = selected == m_correct.contains(box);
+        if (!page().setMark(mark, right))
             return false;
-        if (!selected)
+        if (right && selected) {
+            if (WordBox *underlined = underlineWhenRight(box))
+                setUnderline(underlined, true);
+        }
+        if (untouched)
             ExercisePage::hideMark(mark);
     }
     return true;
@@ -112,6 +178,8 @@ bool SelectionEngine::check()
     const SelectionConfig::Behaviour &b = m_config.behaviour;
     if (b.judgeBy == SelectionConfig::JudgeBy::Marks)
         return checkByMarks();
+    if (b.judgeBy == SelectionConfig::JudgeBy::Click)
+        return true; // the words show their verdicts already; what they opened is judged by its own kind
     auto judge = [&b](WordBox *box, bool right) {
         if (b.checkClearsHighlight)
             setBackgroundColour(box, clWindow);
@@ -152,10 +220,29 @@ void SelectionEngine::reset()
 {
     const SelectionConfig::Behaviour &b = m_config.behaviour;
     if (b.judgeBy == SelectionConfig::JudgeBy::Marks) {
-        // Marks hidden, every line unselected; the verdict was never in the lines' colours.
-        for (const auto &[box, mark] : std::as_const(m_marks)) {
+        // Marks hidden, every line unselected; the verdict was never in the lines'
+        // colours, apart from the underlines of right groups (the example's too).
+        for (const auto &[box, mark] : std::as_const(m_marks))
             ExercisePage::hideMark(mark);
-            select(box, false);
+        for (const QList<WordBox *> *list : {&m_distractors, &m_correct}) {
+            for (WordBox *box : *list)
+                select(box, false);
+        }
+        for (WordBox *box : std::as_const(m_groupUnderlines)) {
+            if (box)
+                setFontStyle(box, false, false, false, false);
+        }
+        return;
+    }
+    if (b.judgeBy == SelectionConfig::JudgeBy::Click) {
+        // Every word unselected with plain black text; what the right words
+        // opened is reset by its own kind (drop-downs hidden, answers emptied).
+        for (const QList<WordBox *> *list : {&m_distractors, &m_correct}) {
+            for (WordBox *box : *list) {
+                setBackgroundColour(box, clWindow);
+                setFontColour(box, clBlack);
+                setFontStyle(box, false, false, false, false);
+            }
         }
         return;
     }

@@ -1,0 +1,95 @@
+// Pictures of the word and line selection pages for review: each page at its
+// start and after a check with most answers right, one or two wrong and one
+// missed. With KAZGRAM_WRITE_SCREENSHOTS set they are written to docs/screenshots.
+#include "exercises/dropdown/dropdownengine.h"
+#include "exercises/frame/exercisepage.h"
+#include "exercises/frame/exercisepages.h"
+#include "exercises/frame/pagebackground.h"
+#include "exercises/selection/selectionengine.h"
+#include "support/solver_dropdown.h"
+#include "support/testsupport.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kazgram;
+
+class SelectionScreens : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pages_data();
+    void pages();
+};
+
+void SelectionScreens::pages_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("clicks");    // word boxes or lines the learner clicks, in order
+    QTest::addColumn<QList<int>>("wrongItems"); // question items answered wrongly (the others right)
+    QTest::newRow("Z60") << "Z60"
+                         << QStringList{"Edit759", "Edit761", "Edit758", "Edit764", "Edit766", "Edit771",
+                                        "Edit777", "Edit783", "Edit785", "Edit780", "Edit791", "Edit793"}
+                         << QList<int>{1, 8};
+    // Three groups right (one chosen by its last box), one group missed, one single wrong.
+    QTest::newRow("Z92") << "Z92" << QStringList{"Edit1016", "Edit1021", "Edit1018", "Edit1014"} << QList<int>{};
+    // Seven subjects underlined, two missed, two wrong words (one of them the object дастарқан).
+    QTest::newRow("Z112") << "Z112"
+                          << QStringList{"Edit1091", "Edit1093", "Edit1096", "Edit1099", "Edit1102", "Edit1107",
+                                         "Edit1112", "Edit1095", "Edit1115"}
+                          << QList<int>{};
+    QTest::newRow("Z81") << "Z81" << QStringList{"Edit976", "Edit977", "Edit980"} << QList<int>{};
+    QTest::newRow("Z89") << "Z89" << QStringList{"Edit986", "Edit989", "Edit992", "Edit996"} << QList<int>{};
+    QTest::newRow("Z90") << "Z90" << QStringList{"Edit1004", "Edit1005", "Edit1006", "Edit1002", "Edit1009"}
+                         << QList<int>{};
+    QTest::newRow("Z106") << "Z106" << QStringList{"Edit1045", "Edit1046", "Edit1047", "Edit1049", "Edit1050"}
+                          << QList<int>{};
+    QTest::newRow("Z108") << "Z108" << QStringList{"Edit1078", "Edit1080", "Edit1083", "Edit1082"} << QList<int>{};
+}
+
+void SelectionScreens::pages()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, clicks);
+    QFETCH(QList<int>, wrongItems);
+    QDir::setCurrent(testsupport::runDir());
+    auto form = testsupport::makeForm();
+    form->showPage(page);
+    ExercisePage *p = form->exercisePages()->page(page);
+    QVERIFY(p);
+    // The sheet's refresh has run once, as it does when the learner's pointer enters the page.
+    QTest::mouseMove(p->background(), QPoint(540, 100));
+    QTemporaryDir tmp;
+    const bool publish = qEnvironmentVariableIsSet("KAZGRAM_WRITE_SCREENSHOTS");
+    const QDir out(publish ? QStringLiteral(KAZGRAM_SOURCE_DIR "/docs/screenshots") : tmp.path());
+    QDir().mkpath(out.path());
+    auto save = [&](const QString &suffix) {
+        testsupport::settle();
+        const QImage shot = p->widget()->grab().toImage();
+        QCOMPARE(shot.size(), QSize(833, 635));
+        const QString file = out.filePath(page + suffix);
+        QVERIFY(shot.save(file));
+        QVERIFY(QFileInfo(file).size() < 250 * 1024);
+    };
+    save(QStringLiteral("-start.png"));
+    for (const QString &name : std::as_const(clicks)) {
+        auto *box = p->controlAs<WordBox>(name);
+        QVERIFY2(box, qPrintable(name));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+    }
+    // The questions the clicks opened.
+    for (PageEngine *e : p->engines()) {
+        auto *questions = qobject_cast<dropdown::DropdownEngine *>(e);
+        for (int i = 0; questions && i < questions->config().items.size(); ++i) {
+            if (p->control(questions->config().items.at(i).gaps.first().combo)->isVisible())
+                testsupport::answerItem(*p, *questions, i, !wrongItems.contains(i));
+        }
+    }
+    QTest::mouseClick(p->button(CommandButton::Role::Check), Qt::LeftButton);
+    save(QStringLiteral("-checked.png"));
+}
+
+QTEST_MAIN(SelectionScreens)
+#include "test_selection_screens.moc"
