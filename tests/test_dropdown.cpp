@@ -14,6 +14,7 @@
 #include "support/testsupport.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -26,6 +27,7 @@
 using namespace kazgram;
 using testsupport::chooseByKeyboard;
 using testsupport::chooseByMouse;
+using testsupport::clickInto;
 
 namespace {
 
@@ -36,13 +38,6 @@ const QString kCross = QStringLiteral("krestik.bmp");
 QString iniLine(const QString &name, const QString &value)
 {
     return ContentTable::keyFor(name) + u'=' + value + u'\n';
-}
-
-// Types text into a widget key by key (letters of any alphabet).
-void typeText(QWidget *w, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 } // namespace
@@ -65,6 +60,12 @@ private slots:
     void missingMarkFileStopsTheCheck_data();
     void missingMarkFileStopsTheCheck();
     void z7KeepsItsStateWhenLeft();
+
+    // Z7 and Z2: a gap is answered only by what the learner does to its own drop-down
+    void keysAfterAChoiceFillNoGap_data();
+    void keysAfterAChoiceFillNoGap();
+    void wheelNeverChooses_data();
+    void wheelNeverChooses();
 
     // Z2
     void z2LetterFillsTheGap_data();
@@ -254,10 +255,13 @@ void DropdownTest::z7KeyboardChoice()
 {
     ExercisePage *p = showPage(QStringLiteral("Z7"));
     QVERIFY(p);
-    // The arrow key on a focused drop-down moves its selection: that is a choice.
+    QWindow *window = m_form->windowHandle();
+    // The arrow key on a drop-down the learner clicked into moves its selection: that is a choice.
     QComboBox *student = box(p, QStringLiteral("ComboBox5"));
-    student->setFocus();
-    QTest::keyClick(student, Qt::Key_Down);
+    clickInto(student);
+    QVERIFY(student->hasFocus());
+    QVERIFY(!student->view()->isVisible());
+    QTest::keyClick(window, Qt::Key_Down);
     QCOMPARE(textOf(p, QStringLiteral("Label356")), QStringLiteral("Кім?"));
     QVERIFY(!student->isVisible());
     // The opened list picked with the arrows and Enter.
@@ -272,17 +276,20 @@ void DropdownTest::z7TypingChoosesOnlyAnEntry()
 {
     ExercisePage *p = showPage(QStringLiteral("Z7"));
     QVERIFY(p);
+    QWindow *window = m_form->windowHandle();
     QComboBox *laptop = box(p, QStringLiteral("ComboBox4"));
-    laptop->setFocus();
-    typeText(laptop, QStringLiteral("Қой"));
-    QTest::keyClick(laptop, Qt::Key_Return);
+    clickInto(laptop);
+    testsupport::typeThroughWindow(m_form.get(), QStringLiteral("Қой"));
+    QTest::keyClick(window, Qt::Key_Return);
     QVERIFY(laptop->isVisible());
     QCOMPARE(textOf(p, QStringLiteral("Label355")), QString());
     QCOMPARE(laptop->currentIndex(), -1);
     // Text the toolkit completes to an entry chooses it.
-    laptop->clearEditText();
-    typeText(laptop, QStringLiteral("Н"));
-    QTest::keyClick(laptop, Qt::Key_Return);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Backspace);
+    QCOMPARE(laptop->currentText(), QString());
+    testsupport::typeThroughWindow(m_form.get(), QStringLiteral("Н"));
+    QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(textOf(p, QStringLiteral("Label355")), QStringLiteral("Не?"));
     QVERIFY(!laptop->isVisible());
     // The reset clears what was typed.
@@ -370,6 +377,121 @@ void DropdownTest::z7KeepsItsStateWhenLeft()
     QCOMPARE(textOf(p, QStringLiteral("Label357")), QStringLiteral("Кім?"));
     QCOMPARE(markOf(p, QStringLiteral("Image63")), kTick);
     QVERIFY(!box(p, QStringLiteral("ComboBox6"))->isVisible());
+}
+
+// ---- Z7 and Z2: answers only where the learner gave them -----------------
+
+namespace {
+// Every drop-down of the page but `chosen` still open: visible, no entry, empty text.
+void verifyOthersOpen(ExercisePage *p, const QString &chosen)
+{
+    const QList<ChoiceBox *> boxes = p->widget()->findChildren<ChoiceBox *>();
+    QVERIFY(boxes.size() >= 9);
+    for (ChoiceBox *b : boxes) {
+        if (b->objectName() == chosen)
+            continue;
+        QVERIFY2(b->isVisible(), qPrintable(b->objectName() + QStringLiteral(" was answered")));
+        QCOMPARE(b->currentIndex(), -1);
+        QCOMPARE(b->currentText(), QString());
+    }
+}
+} // namespace
+
+void DropdownTest::keysAfterAChoiceFillNoGap_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<bool>("byKeyboard"); // the choice itself: from the list by keys, else by mouse
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("typed");   // typed through the window after the choice
+    QTest::addColumn<QList<int>>("keys"); // then these keys
+    const QList<int> down{Qt::Key_Down}, up{Qt::Key_Up}, enter{Qt::Key_Return}, tabDown{Qt::Key_Tab, Qt::Key_Down};
+    QTest::newRow("Z7 mouse, Down") << "Z7" << "ComboBox1" << false << "Label352" << "Кім?" << "" << down;
+    QTest::newRow("Z7 mouse, Up") << "Z7" << "ComboBox1" << false << "Label352" << "Кім?" << "" << up;
+    QTest::newRow("Z7 mouse, typing and Enter") << "Z7" << "ComboBox1" << false << "Label352" << "Кім?" << "К" << enter;
+    QTest::newRow("Z7 mouse, Tab and Down") << "Z7" << "ComboBox4" << false << "Label355" << "Кім?" << "" << tabDown;
+    QTest::newRow("Z7 keys, Down") << "Z7" << "ComboBox1" << true << "Label352" << "Кім?" << "" << down;
+    QTest::newRow("Z2 mouse, Down") << "Z2" << "sComboBox1" << false << "Label4" << "а" << "" << down;
+    QTest::newRow("Z2 mouse, typing and Enter") << "Z2" << "sComboBox1" << false << "Label4" << "а" << "е" << enter;
+    QTest::newRow("Z2 keys, Down") << "Z2" << "sComboBox8" << true << "Label11" << "о" << "" << down;
+    QTest::newRow("Z2 two-gap word, Down") << "Z2" << "sComboBox27" << false << "Label30" << "ы" << "" << down;
+}
+
+// After a choice no drop-down has the keyboard focus: keys reach no gap the
+// learner did not open.
+void DropdownTest::keysAfterAChoiceFillNoGap()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, combo);
+    QFETCH(bool, byKeyboard);
+    QFETCH(QString, label);
+    QFETCH(QString, written);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    ExercisePage *p = showPage(page);
+    QVERIFY(p);
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    if (byKeyboard)
+        chooseByKeyboard(box(p, combo), 0);
+    else
+        chooseByMouse(box(p, combo), 0);
+    QCOMPARE(textOf(p, label), written);
+    testsupport::typeThroughWindow(m_form.get(), typed);
+    for (int key : keys)
+        QTest::keyClick(m_form->windowHandle(), Qt::Key(key));
+    QCOMPARE(textOf(p, label), written);
+    verifyOthersOpen(p, combo);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(!focus || !(qobject_cast<QComboBox *>(focus) || qobject_cast<QComboBox *>(focus->parentWidget())),
+             qPrintable((focus ? focus->objectName() : QString()) + QStringLiteral(" has the focus")));
+    clickCheck(p);
+    int shown = 0;
+    for (PictureBox *m : p->widget()->findChildren<PictureBox *>())
+        shown += m->isVisible() && !m->pictureFile().isEmpty() ? 1 : 0;
+    QCOMPARE(shown, 1);
+}
+
+void DropdownTest::wheelNeverChooses_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<bool>("clickedInto"); // first clicked into (the list, where it opens, closed with Escape)
+    QTest::addColumn<int>("notches");
+    QTest::newRow("Z7 untouched, towards the learner") << "Z7" << "ComboBox3" << false << -1;
+    QTest::newRow("Z7 clicked into") << "Z7" << "ComboBox3" << true << -1;
+    QTest::newRow("Z2 untouched") << "Z2" << "sComboBox10" << false << -1;
+    QTest::newRow("Z2 clicked into") << "Z2" << "sComboBox10" << true << -2;
+}
+
+void DropdownTest::wheelNeverChooses()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, combo);
+    QFETCH(bool, clickedInto);
+    QFETCH(int, notches);
+    ExercisePage *p = showPage(page);
+    QVERIFY(p);
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QComboBox *b = box(p, combo);
+    if (clickedInto) {
+        clickInto(b);
+        if (b->view()->isVisible()) {
+            QTest::keyClick(m_form->windowHandle(), Qt::Key_Escape);
+            QTRY_VERIFY(!b->view()->isVisible());
+        }
+        QVERIFY(b->hasFocus());
+    }
+    testsupport::wheelThroughWindow(b, testsupport::listButtonPoint(b), notches);
+    QVERIFY(b->isVisible());
+    QCOMPARE(b->currentIndex(), -1);
+    verifyOthersOpen(p, QString());
+    // The drop-down still answers a real pick.
+    chooseByMouse(b, 1);
+    QVERIFY(!b->isVisible());
+    verifyOthersOpen(p, combo);
 }
 
 // ---- Z2 ----------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHash>
+#include <QLineEdit>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -67,16 +68,28 @@ void chooseByMouse(QComboBox *box, int index)
     QVERIFY2(!view->isVisible(), qPrintable(box->objectName() + QStringLiteral(": the list took no click")));
 }
 
+void clickInto(QComboBox *box)
+{
+    QVERIFY2(box->isVisible(), qPrintable(box->objectName() + QStringLiteral(" is hidden")));
+    const QRect visible = box->mask().isEmpty() ? box->rect() : box->mask().boundingRect();
+    const QLineEdit *edit = box->lineEdit();
+    const QRect field = edit ? edit->geometry().intersected(visible) : QRect();
+    // A field narrower than a few pixels is only the edge of the list button.
+    clickThroughWindow(box, field.width() > 6 ? field.center() : listButtonPoint(box));
+}
+
 void chooseByKeyboard(QComboBox *box, int index)
 {
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    clickInto(box);
+    QWindow *window = box->window()->windowHandle();
     QAbstractItemView *view = box->view();
-    QTRY_VERIFY(view->isVisible());
+    if (!view->isVisible())
+        QTest::keyClick(window, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY2(view->isVisible(), qPrintable(box->objectName() + QStringLiteral(": its list did not open")));
     for (int moves = 0; moves < 20 && view->currentIndex().row() != index; ++moves)
-        QTest::keyClick(view, view->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(window, view->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up);
     QCOMPARE(view->currentIndex().row(), index);
-    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClick(window, Qt::Key_Return);
     QTRY_VERIFY(!view->isVisible());
 }
 

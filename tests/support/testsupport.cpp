@@ -8,6 +8,10 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <cstdlib>
 
 namespace testsupport {
 
@@ -109,6 +113,26 @@ QStringList MessageBoxCatcher::texts() const
 int MessageBoxCatcher::count() const
 {
     return int(d->texts.size());
+}
+
+void wheelThroughWindow(QWidget *w, const QPoint &pos, int notches)
+{
+    QWidget *top = w->window();
+    const QPointF local = w->mapTo(top, pos);
+    const QPointF global = w->mapToGlobal(pos);
+    const int step = notches < 0 ? -120 : 120;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent wheel(local, global, QPoint(), QPoint(0, step), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(top->windowHandle(), &wheel);
+        QCoreApplication::processEvents();
+    }
+}
+
+void typeThroughWindow(QWidget *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 void settle()

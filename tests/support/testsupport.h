@@ -48,6 +48,15 @@ private:
     std::unique_ptr<Private> d;
 };
 
+// Mouse-wheel notches (positive: away from the learner) at `pos` of `w`,
+// delivered to the window as the platform delivers them: the window hands
+// each to the control under the pointer, which may pass it on to its parents.
+void wheelThroughWindow(QWidget *w, const QPoint &pos, int notches);
+
+// Text typed on the keyboard, delivered to the window as the platform
+// delivers keys: to the control that has the keyboard focus, or to the window.
+void typeThroughWindow(QWidget *window, const QString &text);
+
 // Runs pending events (deferred deletes included) a few times.
 void settle();
 

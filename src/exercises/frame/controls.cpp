@@ -1,5 +1,6 @@
 #include "exercises/frame/controls.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -162,6 +163,25 @@ ChoiceBox::ChoiceBox(QWidget *parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCurrentIndex(-1);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void ChoiceBox::wheelEvent(QWheelEvent *e)
+{
+    // Over a closed drop-down the wheel chooses nothing (its open list scrolls
+    // by itself); the page under it gets the event.
+    e->ignore();
+}
+
+void ChoiceBox::hideEvent(QHideEvent *e)
+{
+    // A hidden control that keeps the focus would hand it to the next control
+    // in the window's focus chain, often the next drop-down, which would then
+    // take keys the learner never meant for it. The focus goes to no control.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == this || isAncestorOf(focus)))
+        focus->clearFocus();
+    QComboBox::hideEvent(e);
 }
 
 ListBox::ListBox(QWidget *parent)

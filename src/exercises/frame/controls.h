@@ -133,12 +133,20 @@ private:
     bool m_pressed = false;
 };
 
-// The editable drop-down of the choice exercises.
+// The editable drop-down of the choice exercises. Only what the learner does
+// to this drop-down answers its gap: it takes the keyboard focus from a click
+// into it and from nothing else (not by Tab, not by the wheel, not when
+// another drop-down closes), gives the focus away to no other control when it
+// is hidden (a choice hides it), and the mouse wheel never changes its entry.
 class ChoiceBox : public QComboBox
 {
     Q_OBJECT
 public:
     explicit ChoiceBox(QWidget *parent = nullptr);
+
+protected:
+    void wheelEvent(QWheelEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
 };
 
 // A list box of lines the learner can only highlight.
