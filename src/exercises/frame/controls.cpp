@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace kazgram {
 
@@ -157,9 +158,20 @@ Panel::Panel(QWidget *parent)
 
 KAZGRAM_MOUSE_HANDLERS(Panel, QFrame)
 
+namespace {
+// Exercise controls show none of the toolkit's stock menus (edit menus in
+// English with Paste among them, "Scroll here" menus on scroll bars).
+void withoutScrollMenus(QAbstractScrollArea *area)
+{
+    area->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    area->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+}
+} // namespace
+
 ChoiceBox::ChoiceBox(QWidget *parent)
     : QComboBox(parent)
 {
+    setContextMenuPolicy(Qt::NoContextMenu);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCurrentIndex(-1);
@@ -184,9 +196,27 @@ void ChoiceBox::hideEvent(QHideEvent *e)
     QComboBox::hideEvent(e);
 }
 
+void ChoiceBox::showPopup()
+{
+    withoutScrollMenus(view());
+    QComboBox::showPopup();
+}
+
+void ChoiceBox::childEvent(QChildEvent *e)
+{
+    QComboBox::childEvent(e);
+    // The edit field is made anew whenever the box becomes editable; it is
+    // polished before it can be shown, and so before any right click reaches it.
+    if (e->type() == QEvent::ChildPolished) {
+        if (auto *edit = qobject_cast<QLineEdit *>(e->child()))
+            edit->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+}
+
 ListBox::ListBox(QWidget *parent)
     : QListWidget(parent)
 {
+    withoutScrollMenus(this);
     setMouseTracking(true);
     setDragDropMode(QAbstractItemView::NoDragDrop);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -138,18 +138,22 @@ private:
 // into it and from nothing else (not by Tab, not by the wheel, not when
 // another drop-down closes), gives the focus away to no other control when it
 // is hidden (a choice hides it), and the mouse wheel never changes its entry.
+// Neither its edit field nor its list has the toolkit's edit or scroll menu:
+// a right click opens nothing.
 class ChoiceBox : public QComboBox
 {
     Q_OBJECT
 public:
     explicit ChoiceBox(QWidget *parent = nullptr);
+    void showPopup() override;
 
 protected:
     void wheelEvent(QWheelEvent *e) override;
     void hideEvent(QHideEvent *e) override;
+    void childEvent(QChildEvent *e) override;
 };
 
-// A list box of lines the learner can only highlight.
+// A list box of lines the learner can only highlight (no menu on its scroll bars).
 class ListBox : public QListWidget
 {
     Q_OBJECT
