@@ -17,7 +17,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolTip>
 #include <QWindow>
 
 using namespace kazgram;
@@ -624,7 +623,7 @@ void DragDropTest::tileHintShowsWithItsHidePause()
     QCOMPARE(hints.hintPause(), 10);
     QCOMPARE(hints.formHint(), cs(QStringLiteral("in7")));
     QTRY_COMPARE(hints.shownFor(), t);
-    QCOMPARE(QToolTip::text(), cs(QStringLiteral("in7")));
+    QCOMPARE(testsupport::shownHint(), cs(QStringLiteral("in7")));
     // A used tile shows none.
     dragTo(t, list(QStringLiteral("ListBox2")));
     QTest::mouseMove(t, QPoint(6, 6));
