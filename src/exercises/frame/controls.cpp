@@ -160,7 +160,10 @@ ListBox::ListBox(QWidget *parent)
 {
     setMouseTracking(true);
     setDragDropMode(QAbstractItemView::NoDragDrop);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Its lines are only read: no focus (so no focus frame around a line)
+    // and no selection bar on a clicked line.
+    setFocusPolicy(Qt::NoFocus);
+    setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 

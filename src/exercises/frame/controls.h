@@ -133,7 +133,8 @@ protected:
     void hideEvent(QHideEvent *e) override;
 };
 
-// A list box of lines the learner can only highlight.
+// A list box of lines the learner only reads: it takes no keyboard focus and
+// marks no line as selected.
 class ListBox : public QListWidget
 {
     Q_OBJECT
