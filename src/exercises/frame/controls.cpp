@@ -1,5 +1,7 @@
 #include "exercises/frame/controls.h"
 
+#include "common/colours.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -60,6 +62,34 @@ void TLabel::setCaption(const QString &text)
     setText(text);
     if (m_autoSize)
         adjustSize();
+}
+
+void TLabel::setSlashed(bool on)
+{
+    if (m_slashed == on)
+        return;
+    m_slashed = on;
+    update();
+}
+
+void TLabel::paintEvent(QPaintEvent *e)
+{
+    QLabel::paintEvent(e);
+    if (m_slashed) {
+        QPainter p(this);
+        paintLetterSlash(p, rect());
+    }
+}
+
+void paintLetterSlash(QPainter &p, const QRectF &box)
+{
+    const qreal width = qMax(2.0, qMin(box.width(), box.height()) / 8);
+    const qreal inset = width / 2;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colours::clRed, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(box.left() + inset, box.bottom() - inset), QPointF(box.right() - inset, box.top() + inset));
+    p.restore();
 }
 
 KAZGRAM_MOUSE_HANDLERS(TLabel, QLabel)

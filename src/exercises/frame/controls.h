@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+class QPainter;
+
 // The controls of the exercise pages. Each keeps its state in the widget's
 // own properties (text, palette, font, visibility, enabled flag, cursor) and
 // reports the learner's mouse actions as signals the exercise engines use.
@@ -35,23 +37,34 @@ class TLabel : public QLabel
 {
     Q_OBJECT
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(bool slashed READ slashed WRITE setSlashed)
 public:
     explicit TLabel(QWidget *parent = nullptr);
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
     // Sets the caption (as plain text) and applies auto-size.
     void setCaption(const QString &text);
+    // A red slash across the whole label, over its text: how a single letter
+    // is shown wrong (a strike-out would read as part of some letters, о as ө).
+    bool slashed() const { return m_slashed; }
+    void setSlashed(bool on);
 
 signals:
     KAZGRAM_MOUSE_SIGNALS
 
 protected:
     KAZGRAM_MOUSE_OVERRIDES
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     bool m_autoSize = false;
+    bool m_slashed = false;
     bool m_pressed = false;
 };
+
+// The red slash of a letter shown wrong, from the bottom left to the top
+// right corner of `box` (labels and the legends that explain them).
+void paintLetterSlash(QPainter &p, const QRectF &box);
 
 // A one-line box the learner can never type into. It never keeps the keyboard
 // focus (a click or Tab gives it away at once), shows no caret, takes no keys
