@@ -5,6 +5,8 @@
 // 912 x 640 Qt window built the same way; prints the medians and the ratios.
 // Page switches: the time of every page switch of the trainer, first visits
 // (which build the page) and later ones.
+// Content file: the time to read the shipped kaz.ini and one with a million
+// keys the table does not know (a start must stay well under a second).
 //
 // Run it from the run directory (it reads kaz.ini beside itself), on the
 // platform you want to measure (offscreen when QT_QPA_PLATFORM is unset).
@@ -14,9 +16,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -166,6 +170,39 @@ int pageSwitches(int argc, char *argv[])
     return 0;
 }
 
+double timeContentLoad(const QString &path)
+{
+    QList<double> ms;
+    for (int i = 0; i < 5; ++i) {
+        kazgram::ContentTable table;
+        QElapsedTimer t;
+        t.start();
+        table.load(path);
+        ms.append(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms.at(ms.size() / 2);
+}
+
+void contentReads()
+{
+    QTemporaryDir dir;
+    const QString million = dir.filePath(QStringLiteral("kaz.ini"));
+    QFile f(million);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    f.write("[Main]\nga=x\n");
+    for (int i = 0; i < 1000000; ++i)
+        f.write("key" + QByteArray::number(i) + "=value " + QByteArray::number(i) + '\n');
+    f.close();
+    const qint64 before = residentKb();
+    const double millionMs = timeContentLoad(million);
+    std::printf("kaz.ini read (median of 5): shipped file %.2f ms; %lld-byte file with a million unknown keys %.1f ms "
+                "(resident memory +%lld KiB)\n",
+                timeContentLoad(kazgram::contentFilePath()), static_cast<long long>(QFileInfo(million).size()), millionMs,
+                static_cast<long long>(residentKb() - before));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -202,5 +239,7 @@ int main(int argc, char *argv[])
     p.setProcessChannelMode(QProcess::ForwardedChannels);
     p.start(self, {QStringLiteral("--switch")});
     p.waitForFinished(120000);
+    QCoreApplication core(argc, argv);
+    contentReads();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "support/testsupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,7 +35,8 @@ private slots:
     void valueIsCutAfter2047Characters();
     void hostileFilesNeverBreakTheRead_data();
     void hostileFilesNeverBreakTheRead();
-    void hundredMegabyteFileIsReadToTheEnd();
+    void fileIsReadUpToTheCap();
+    void onlyWantedKeysAreKept();
     void missingFileReadsEmpty();
 
     void tableHasEveryVariable();
@@ -137,8 +139,10 @@ void ContentTest::hostileFilesNeverBreakTheRead()
         QCOMPARE(s.value(u"ga"), QStringLiteral("0"));
 }
 
-void ContentTest::hundredMegabyteFileIsReadToTheEnd()
+void ContentTest::fileIsReadUpToTheCap()
 {
+    // A key before the cap is read; everything past the cap is ignored, as the
+    // characters of a value past its 2,047th are.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kaz.ini"));
     {
@@ -146,11 +150,28 @@ void ContentTest::hundredMegabyteFileIsReadToTheEnd()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[Main]\n");
         const QByteArray filler = QByteArray(1023, 'f') + '\n';
-        for (int i = 0; i < 100 * 1024; ++i)
+        while (f.size() < ProfileSection::kMaxFileBytes - 2 * filler.size())
             f.write(filler);
-        f.write("ga=end\n");
+        f.write("ga=before\n");
+        f.write(filler);
+        f.write(filler);
+        f.write("tit1=after\n");
     }
-    QCOMPARE(ProfileSection::fromFile(path, u"Main").value(u"ga"), QStringLiteral("end"));
+    QVERIFY(QFileInfo(path).size() > ProfileSection::kMaxFileBytes);
+    const ProfileSection s = ProfileSection::fromFile(path, u"Main");
+    QCOMPARE(s.value(u"ga"), QStringLiteral("before"));
+    QVERIFY(!s.contains(u"tit1"));
+}
+
+void ContentTest::onlyWantedKeysAreKept()
+{
+    const QSet<QString> wanted{QStringLiteral("ga"), QStringLiteral("z24_1")};
+    const ProfileSection s = ProfileSection::fromBytes("[Main]\nother=1\nGA=caption\nZ24_1=Біз\nz24_1=later\nmore=2\n",
+                                                       u"Main", &wanted);
+    QCOMPARE(s.size(), 2);
+    QCOMPARE(s.value(u"ga"), QStringLiteral("caption"));
+    QCOMPARE(s.value(u"Z24_1"), QStringLiteral("Біз"));
+    QVERIFY(!s.contains(u"other"));
 }
 
 void ContentTest::missingFileReadsEmpty()

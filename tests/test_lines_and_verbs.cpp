@@ -102,6 +102,7 @@ private slots:
     void questionShowsInBracketsAndIsMarked_data();
     void questionShowsInBracketsAndIsMarked();
     void unselectingAVerbDiscardsItsQuestion();
+    void workedExampleAsksTheQuestionOfItsForm();
     void checkMarksAnsweredQuestionsOnly();
     void allElevenMarkedThenReset();
     void emptyQuestionStringStillTicks();
@@ -288,6 +289,25 @@ void LinesAndVerbsTest::unselectingAVerbDiscardsItsQuestion()
     chooseByMouse(combo(v.combo), 0);
     pressCheck();
     QCOMPARE(markOf(mark(v.mark)), QStringLiteral("cross"));
+}
+
+void LinesAndVerbsTest::workedExampleAsksTheQuestionOfItsForm()
+{
+    // Row 1 shows "мақтанба," answered; row 2 asks the same of "баптанба,"
+    // (the same negative imperative in -ба): the example's question is the
+    // one that row 2 is keyed with, spelt with the Cyrillic і.
+    QVERIFY(show(QStringLiteral("Z60")));
+    auto *questions = qobject_cast<dropdown::DropdownEngine *>(m_page->engines().value(1));
+    QVERIFY(questions);
+    const dropdown::Gap &row2 = questions->config().items.at(0).gaps.first();
+    QCOMPARE(row2.label, QStringLiteral("Label819"));
+    QString key = dropdown::DropdownEngine::keyText(row2);
+    QCOMPARE(label(QStringLiteral("Label818"))->text(), key.replace(u'i', QChar(0x0456)));
+    QVERIFY(label(QStringLiteral("Label818"))->isVisible());
+    // It is no item: the check and the reset leave it alone.
+    pressCheck();
+    pressReset();
+    QCOMPARE(label(QStringLiteral("Label818"))->text(), QStringLiteral("(не істеме?)"));
 }
 
 void LinesAndVerbsTest::checkMarksAnsweredQuestionsOnly()

@@ -65,6 +65,13 @@ private slots:
     void brokenMarkingBlocksAreReported();
     void emptyAnswerIsNeverRight();
 
+    // Yes/no pairs that write an answer sentence (Z105).
+    void z105ChoiceLooksAndAnswerSentence_data();
+    void z105ChoiceLooksAndAnswerSentence();
+    void z105CheckMarksEveryQuestion_data();
+    void z105CheckMarksEveryQuestion();
+    void z105ResetAndRefresh();
+
     // Options styled strike-out only (Z64) and two-step answers (Z72) on fixtures.
     void z64ChosenIsStruckOutOnlyOthersEmpty();
     void z64FifthAndResetGiveTheEmptyStyle();
@@ -119,7 +126,13 @@ private:
     {
         return qobject_cast<MarkingEngine *>(m_page->engines().constFirst())->config();
     }
-    void click(const QString &name) { QTest::mouseClick(label(name), Qt::LeftButton, {}, label(name)->rect().center()); }
+    // A click on a label or a word box.
+    void click(const QString &name)
+    {
+        QWidget *w = m_page->control(name);
+        QVERIFY2(w, qPrintable(name));
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
     // A double click as the window system delivers it: press and release (a
     // click), then the second press as a double-click event, then its release.
     void doubleClick(const QString &name)
@@ -479,6 +492,17 @@ void MarkingTest::brokenMarkingBlocksAreReported_data()
                                    << "hideUnansweredMark";
     QTest::newRow("unknown option style")
         << R"({"kind": "marking", "pairs": [], "behaviour": {"optionStyle": "italic"}})" << "one of: declared, empty";
+    QTest::newRow("pair writes one text")
+        << R"({"kind": "marking", "pairs": [{"labels": ["L1", "L2"], "fits": "left", "mark": "M1", "answer": "L3", "writes": ["да"]}]})"
+        << "writes two texts";
+    QTest::newRow("pair answer without texts")
+        << R"({"kind": "marking", "pairs": [{"labels": ["L1", "L2"], "fits": "left", "mark": "M1", "answer": "L3"}]})"
+        << "missing field \"writes\"";
+    QTest::newRow("chosen looks like the other")
+        << R"({"kind": "marking", "pairs": [], "behaviour": {"pairChosen": {"colour": "clRed"}, "pairOther": {"colour": "clRed"}}})"
+        << "background of its own";
+    QTest::newRow("unknown pair look field")
+        << R"({"kind": "marking", "pairs": [], "behaviour": {"pairChosen": {"style": "bold"}}})" << "style";
     QTest::newRow("one second-step option")
         << R"({"kind": "marking", "options": [{"answer": "L1", "options": [{"label": "L2", "writes": "н"}, {"label": "L3", "writes": "н"}], "then": [{"label": "L2", "writes": "н"}], "key": "н", "mark": "M1"}]})"
         << "at least two";
@@ -512,6 +536,132 @@ void MarkingTest::emptyAnswerIsNeverRight()
     QVERIFY(label(QStringLiteral("Label340"))->font().strikeOut());
     press(Role::Check);
     QCOMPARE(markFile(QStringLiteral("Image53")), ExercisePage::crossFile());
+}
+
+// ---------------------------------------------------------------- yes/no pairs (Z105)
+
+namespace {
+// Each question of Z105: its yes and no boxes, its answer label and mark, and
+// the content strings the yes and the no write.
+struct Z105Question
+{
+    const char *yes;
+    const char *no;
+    const char *answer;
+    const char *mark;
+    const char *yesText;
+    const char *noText;
+    bool yesIsRight;
+};
+const Z105Question kZ105[] = {
+    {"Edit1034", "Edit1035", "Label1177", "Image691", "z105_2", "z105_1", false},
+    {"Edit1036", "Edit1037", "Label1178", "Image692", "z105_3", "z105_4", true},
+    {"Edit1038", "Edit1039", "Label1179", "Image693", "z105_5", "z105_6", true},
+    {"Edit1040", "Edit1041", "Label1180", "Image694", "z105_7", "z105_8", true},
+};
+
+// Background and text colour of a control.
+QPair<QColor, QColor> backAndText(const QWidget *w)
+{
+    return {backgroundColour(w), fontColour(w)};
+}
+} // namespace
+
+void MarkingTest::z105ChoiceLooksAndAnswerSentence_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QStringList>("clicks"); // "yes" or "no", in order
+    for (int q = 0; q < 4; ++q) {
+        QTest::addRow("question %d: yes", q + 1) << q << QStringList{"yes"};
+        QTest::addRow("question %d: yes, then no", q + 1) << q << QStringList{"yes", "no"};
+    }
+    QTest::newRow("question 1: no, no again") << 0 << QStringList{"no", "no"};
+    QTest::newRow("question 4: no, yes, yes again") << 3 << QStringList{"no", "yes", "yes"};
+}
+
+void MarkingTest::z105ChoiceLooksAndAnswerSentence()
+{
+    QFETCH(int, question);
+    QFETCH(QStringList, clicks);
+    QVERIFY(show(QStringLiteral("Z105")));
+    const Z105Question &q = kZ105[question];
+    const QString yes = QString::fromLatin1(q.yes), no = QString::fromLatin1(q.no);
+    const QPair<QColor, QColor> unchosen{colours::clRed, colours::clWindow};
+    const QPair<QColor, QColor> chosen{colours::clYellow, colours::clBlue};
+    QCOMPARE(backAndText(m_page->control(yes)), unchosen);
+    QCOMPARE(backAndText(m_page->control(no)), unchosen);
+    QCOMPARE(m_page->controlAs<WordBox>(yes)->text(), QStringLiteral("йя"));
+    QCOMPARE(m_page->controlAs<WordBox>(no)->text(), QStringLiteral("жоқ"));
+    QCOMPARE(label(QString::fromLatin1(q.answer))->text(), QString());
+    for (const QString &c : clicks)
+        click(c == QLatin1String("yes") ? yes : no);
+    const bool yesChosen = clicks.constLast() == QLatin1String("yes");
+    QCOMPARE(backAndText(m_page->control(yes)), yesChosen ? chosen : unchosen);
+    QCOMPARE(backAndText(m_page->control(no)), yesChosen ? unchosen : chosen);
+    const QString written = cs(QString::fromLatin1(yesChosen ? q.yesText : q.noText));
+    QVERIFY(!written.isEmpty());
+    QCOMPARE(label(QString::fromLatin1(q.answer))->text(), written);
+    QCOMPARE(fontColour(label(QString::fromLatin1(q.answer))), colours::clBlue);
+    // The other questions are untouched.
+    for (const Z105Question &other : kZ105) {
+        if (&other == &q)
+            continue;
+        QCOMPARE(backAndText(m_page->control(QString::fromLatin1(other.yes))), unchosen);
+        QCOMPARE(label(QString::fromLatin1(other.answer))->text(), QString());
+    }
+}
+
+void MarkingTest::z105CheckMarksEveryQuestion_data()
+{
+    QTest::addColumn<QStringList>("answers"); // per question: "yes", "no" or "" (not answered)
+    QTest::addColumn<QStringList>("marks");   // per question: "tick", "cross" or "" (hidden)
+    QTest::newRow("nothing chosen") << QStringList{"", "", "", ""} << QStringList{"", "", "", ""};
+    QTest::newRow("all right") << QStringList{"no", "yes", "yes", "yes"} << QStringList{"tick", "tick", "tick", "tick"};
+    QTest::newRow("all wrong") << QStringList{"yes", "no", "no", "no"} << QStringList{"cross", "cross", "cross", "cross"};
+    QTest::newRow("question 1 no, question 3 open")
+        << QStringList{"no", "no", "", "yes"} << QStringList{"tick", "cross", "", "tick"};
+}
+
+void MarkingTest::z105CheckMarksEveryQuestion()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, marks);
+    QVERIFY(show(QStringLiteral("Z105")));
+    for (int i = 0; i < 4; ++i) {
+        if (!answers.at(i).isEmpty())
+            click(QString::fromLatin1(answers.at(i) == QLatin1String("yes") ? kZ105[i].yes : kZ105[i].no));
+    }
+    press(Role::Check);
+    for (int i = 0; i < 4; ++i) {
+        const QString expected = marks.at(i).isEmpty()              ? QString()
+                                 : marks.at(i) == QLatin1String("tick") ? ExercisePage::tickFile()
+                                                                        : ExercisePage::crossFile();
+        QCOMPARE(markFile(QString::fromLatin1(kZ105[i].mark)), expected);
+    }
+}
+
+void MarkingTest::z105ResetAndRefresh()
+{
+    QVERIFY(show(QStringLiteral("Z105")));
+    click(QStringLiteral("Edit1035"));
+    click(QStringLiteral("Edit1036"));
+    press(Role::Check);
+    // The answer sentences come back blue at the next move over the picture.
+    setFontColour(label(QStringLiteral("Label1177")), colours::clBlack);
+    moveOverPicture();
+    QCOMPARE(fontColour(label(QStringLiteral("Label1177"))), colours::clBlue);
+    QCOMPARE(label(QStringLiteral("Label1177"))->text(), cs(QStringLiteral("z105_1")));
+    QCOMPARE(backAndText(m_page->control(QStringLiteral("Edit1035"))), qMakePair(colours::clYellow, colours::clBlue));
+    press(Role::Reset);
+    for (const Z105Question &q : kZ105) {
+        QVERIFY(!mark(QString::fromLatin1(q.mark))->isVisible());
+        QCOMPARE(label(QString::fromLatin1(q.answer))->text(), QString());
+        for (const char *box : {q.yes, q.no})
+            QCOMPARE(backAndText(m_page->control(QString::fromLatin1(box))), qMakePair(colours::clRed, colours::clWindow));
+    }
+    press(Role::Check);
+    for (const Z105Question &q : kZ105)
+        QVERIFY(!mark(QString::fromLatin1(q.mark))->isVisible());
 }
 
 // ---------------------------------------------------------------- Z64, Z72 variants

@@ -35,6 +35,8 @@ void SelectionScreens::pages_data()
                          << QList<int>{1, 8};
     // Three groups right (one chosen by its last box), one group missed, one single wrong.
     QTest::newRow("Z92") << "Z92" << QStringList{"Edit1016", "Edit1021", "Edit1018", "Edit1014"} << QList<int>{};
+    // Three questions answered, two of them right; the last one left open.
+    QTest::newRow("Z105") << "Z105" << QStringList{"Edit1034", "Edit1035", "Edit1036", "Edit1039"} << QList<int>{};
     // Seven subjects underlined, two missed, two wrong words (one of them the object дастарқан).
     QTest::newRow("Z112") << "Z112"
                           << QStringList{"Edit1091", "Edit1093", "Edit1096", "Edit1099", "Edit1102", "Edit1107",

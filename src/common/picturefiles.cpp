@@ -1,6 +1,7 @@
 #include "common/picturefiles.h"
 
 #include "app/form.h"
+#include "common/outsidefiles.h"
 
 #include <QBitmap>
 #include <QDir>
@@ -16,23 +17,39 @@ QString pictureFileError(const QString &fileName, const QString &reason)
     return QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reason);
 }
 
+bool readPictureFile(const QString &path, QImage *image, QString *reason)
+{
+    // The decoders' own allocation limit backs up the size check below for a
+    // format that cannot tell its size before decoding.
+    static const bool limited = [] {
+        QImageReader::setAllocationLimit(int(kMaxPicturePixels * 8 / (1024 * 1024)));
+        return true;
+    }();
+    Q_UNUSED(limited);
+
+    QFile file;
+    if (!openRegularFile(file, path, reason))
+        return false;
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > kMaxPicturePixels) {
+        *reason = QStringLiteral("The picture is too large (%1 × %2 pixels).").arg(size.width()).arg(size.height());
+        return false;
+    }
+    QImage loaded = reader.read();
+    if (loaded.isNull()) {
+        *reason = reader.errorString();
+        return false;
+    }
+    *image = std::move(loaded);
+    return true;
+}
+
 bool loadPictureFile(const QString &fileName, QImage *image)
 {
-    const QString path = QDir::current().filePath(fileName);
     QString reason;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-    } else {
-        QImageReader reader(&file);
-        reader.setDecideFormatFromContent(true);
-        QImage loaded = reader.read();
-        if (loaded.isNull())
-            reason = reader.errorString();
-        else
-            *image = std::move(loaded);
-    }
-    if (reason.isEmpty())
+    if (readPictureFile(QDir::current().filePath(fileName), image, &reason))
         return true;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), pictureFileError(fileName, reason),
                     QMessageBox::Ok, Form1.data());

@@ -10,6 +10,16 @@ namespace kazgram {
 // Picture files are read from the current directory at the moment of use, on
 // every use, and never cached.
 //
+// Only regular files are read (a pipe or a device is a file that cannot be
+// read), and a picture whose decoded size passes kMaxPicturePixels is refused
+// before it is decoded: it would cost far more time and memory than anything
+// the window can show is worth.
+constexpr qint64 kMaxPicturePixels = qint64(8) * 1024 * 1024;
+
+// Reads the picture file at `path`. When it cannot be read, returns false and
+// sets `reason` to the error (the platform's text, the decoder's, or the size).
+bool readPictureFile(const QString &path, QImage *image, QString *reason);
+
 // Reads `fileName` (a bare name such as "galochka.bmp") from the current
 // directory. When the file cannot be read, shows the standard error message
 // box with the file-open error (file name and reason) and returns false: the

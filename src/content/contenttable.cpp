@@ -120,7 +120,15 @@ QString ContentTable::keyFor(const QString &name)
 
 void ContentTable::load(const QString &iniPath)
 {
-    const ProfileSection section = ProfileSection::fromFile(iniPath, sectionName());
+    // Only the keys of the table are kept while reading: a file with a million
+    // other keys costs the time to skim it and nothing more.
+    static const QSet<QString> wanted = [] {
+        QSet<QString> keys;
+        for (const QString &key : std::as_const(allNames().keys))
+            keys.insert(key.toLower());
+        return keys;
+    }();
+    const ProfileSection section = ProfileSection::fromFile(iniPath, sectionName(), &wanted);
     m_values.clear();
     const Names &n = allNames();
     for (const QString &name : n.list)

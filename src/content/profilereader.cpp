@@ -1,7 +1,8 @@
 #include "content/profilereader.h"
 
+#include "common/outsidefiles.h"
+
 #include <QFile>
-#include <QStringDecoder>
 
 namespace kazgram {
 
@@ -40,6 +41,24 @@ QString cleanValue(QStringView raw)
     return v.toString();
 }
 
+// Writes the lower-case form of `key` into `out`, reusing its storage: keys are
+// lowered once per line of the file, so the common all-ASCII case allocates nothing.
+void lowerKey(QStringView key, QString &out)
+{
+    for (const QChar c : key) {
+        if (c.unicode() >= 0x80) {
+            out = key.toString().toLower();
+            return;
+        }
+    }
+    out.resize(key.size());
+    QChar *d = out.data();
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t c = key[i].unicode();
+        d[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+    }
+}
+
 } // namespace
 
 QString ProfileSection::decode(const QByteArray &bytes)
@@ -61,20 +80,21 @@ QString ProfileSection::decode(const QByteArray &bytes)
     return QString::fromUtf8(view);
 }
 
-ProfileSection ProfileSection::fromFile(const QString &path, QStringView section)
+ProfileSection ProfileSection::fromFile(const QString &path, QStringView section, const QSet<QString> *keep)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path))
         return {};
-    return fromBytes(file.read(kMaxFileBytes), section);
+    return fromBytes(readAtMost(file, kMaxFileBytes), section, keep);
 }
 
-ProfileSection ProfileSection::fromBytes(const QByteArray &bytes, QStringView section)
+ProfileSection ProfileSection::fromBytes(const QByteArray &bytes, QStringView section, const QSet<QString> *keep)
 {
     ProfileSection result;
     const QString text = decode(bytes);
     const QStringView all(text);
 
+    QString lowered;
     enum class State { Before, Inside, After } state = State::Before;
     qsizetype pos = 0;
     const qsizetype n = all.size();
@@ -108,7 +128,9 @@ ProfileSection ProfileSection::fromBytes(const QByteArray &bytes, QStringView se
             key = key.first(keyNul);
         if (key.isEmpty())
             continue;
-        const QString lowered = key.toString().toLower();
+        lowerKey(key, lowered);
+        if (keep && !keep->contains(lowered))
+            continue;
         if (result.m_values.contains(lowered))
             continue; // the first occurrence wins
         result.m_values.insert(lowered, cleanValue(line.sliced(eq + 1)));
@@ -118,13 +140,17 @@ ProfileSection ProfileSection::fromBytes(const QByteArray &bytes, QStringView se
 
 QString ProfileSection::value(QStringView key, const QString &fallback) const
 {
-    const auto it = m_values.constFind(key.toString().toLower());
+    QString lowered;
+    lowerKey(key, lowered);
+    const auto it = m_values.constFind(lowered);
     return it == m_values.constEnd() ? fallback : it.value();
 }
 
 bool ProfileSection::contains(QStringView key) const
 {
-    return m_values.contains(key.toString().toLower());
+    QString lowered;
+    lowerKey(key, lowered);
+    return m_values.contains(lowered);
 }
 
 } // namespace kazgram

@@ -1,12 +1,12 @@
 #include "navigation/rulesviewer.h"
 
 #include "common/colours.h"
+#include "common/picturefiles.h"
 #include "app/form.h"
 #include "navigation/navigationart.h"
 #include "navigation/controls.h"
 
 #include <QDir>
-#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -21,8 +21,8 @@ namespace kazgram {
 
 LessonBrowser::LessonBrowser(QWidget *parent)
     : QScrollArea(parent)
-    , m_picture(new QLabel)
-    , m_errorPage(new QWidget)
+    , m_picture(new QLabel(this))
+    , m_errorPage(new QWidget(this))
     , m_errorFile(new QLabel)
 {
     setObjectName(QStringLiteral("WebBrowser1"));
@@ -34,6 +34,10 @@ LessonBrowser::LessonBrowser(QWidget *parent)
 
     m_picture->setObjectName(QStringLiteral("lessonPicture"));
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picture->hide();
+    // A browser's page has no scroll-bar menu of the toolkit.
+    horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
 
     // The error page, in the manner of a browser's: a heading, the file, the reason.
     m_errorPage->setObjectName(QStringLiteral("errorPage"));
@@ -65,18 +69,21 @@ LessonBrowser::LessonBrowser(QWidget *parent)
 void LessonBrowser::navigate(const QString &path)
 {
     m_location = path;
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    // The viewer keeps both pages and shows one of them.
-    takeWidget();
-    m_showsPicture = !image.isNull();
+    QImage image;
+    QString reason;
+    m_showsPicture = readPictureFile(path, &image, &reason);
+    // The viewer owns both pages and shows one of them; the other waits hidden.
+    if (QWidget *previous = takeWidget()) {
+        previous->hide();
+        previous->setParent(this);
+    }
     if (m_showsPicture) {
         m_picture->setPixmap(QPixmap::fromImage(image));
         m_picture->resize(image.size());
         setWidgetResizable(false);
         setWidget(m_picture);
     } else {
-        m_errorFile->setText(path + QStringLiteral("\n(") + reader.errorString() + QLatin1Char(')'));
+        m_errorFile->setText(path + QStringLiteral("\n(") + reason + QLatin1Char(')'));
         setWidgetResizable(true);
         setWidget(m_errorPage);
     }

@@ -1,7 +1,7 @@
 // The course audit's answers for word marking pages: it clicks the keyed (or
 // a wrong) option of every item (on a two-step item a first- and a second-step
 // option whose texts join to the key, or to another text), the fitting (or the
-// other) label of every pair, or marks exactly the letters of the answer lists
+// other) member of every pair, or marks exactly the letters of the answer lists
 // (or the others), all read from the engine's configuration, and checks what
 // the learner sees.
 #include "common/colours.h"
@@ -30,10 +30,31 @@ TLabel *labelOf(ExercisePage &page, const QString &name)
     return l;
 }
 
+// A click on a label or a word box.
 void click(ExercisePage &page, const QString &name)
 {
-    if (TLabel *l = labelOf(page, name))
-        QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center());
+    if (QWidget *w = page.control(name))
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    else
+        qWarning("no control %s on page %s", qPrintable(name), qPrintable(page.name()));
+}
+
+// Clicks the fitting (or the other) member of every pair; the chosen member
+// shows its look and writes its text into the pair's answer label.
+void answerPairs(ExercisePage &page, const MarkingConfig &c, bool correct)
+{
+    for (const MarkingPair &pair : c.pairs) {
+        const int side = correct ? pair.fits : 1 - pair.fits;
+        click(page, pair.labels.at(side));
+        QWidget *chosen = page.control(pair.labels.at(side));
+        QWidget *other = page.control(pair.labels.at(1 - side));
+        QCOMPARE(backgroundColour(chosen), c.pairChosen.colour);
+        QCOMPARE(backgroundColour(other), c.pairOther.colour);
+        if (c.pairChosen.fontColour.isValid())
+            QCOMPARE(fontColour(chosen), c.pairChosen.fontColour);
+        if (!pair.answer.isEmpty())
+            QCOMPARE(page.controlAs<TLabel>(pair.answer)->text(), pair.writes.at(side).resolve(chosen));
+    }
 }
 
 void doubleClick(ExercisePage &page, const QString &name)
@@ -165,8 +186,7 @@ void registerMarkingSolver()
                                answerOptions(page, *c, correct);
                                break;
                            case MarkingConfig::Way::Pairs:
-                               for (const MarkingPair &pair : c->pairs)
-                                   click(page, pair.labels.at(correct ? pair.fits : 1 - pair.fits));
+                               answerPairs(page, *c, correct);
                                break;
                            case MarkingConfig::Way::Letters:
                                answerLetters(page, *c, correct);
@@ -197,8 +217,13 @@ void registerMarkingSolver()
                            }
                            for (const MarkingPair &pair : c->pairs) {
                                QVERIFY(!page.control(pair.mark)->isVisible());
-                               for (const QString &name : pair.labels)
-                                   QCOMPARE(backgroundColour(page.control(name)), colours::clWindow);
+                               for (const QString &name : pair.labels) {
+                                   QCOMPARE(backgroundColour(page.control(name)), c->pairOther.colour);
+                                   if (c->pairOther.fontColour.isValid())
+                                       QCOMPARE(fontColour(page.control(name)), c->pairOther.fontColour);
+                               }
+                               if (!pair.answer.isEmpty())
+                                   QVERIFY(page.controlAs<TLabel>(pair.answer)->text().isEmpty());
                            }
                            if (!c->legend.isEmpty())
                                QVERIFY(!page.control(c->legend)->isVisible());

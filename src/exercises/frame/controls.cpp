@@ -3,9 +3,11 @@
 #include "common/colours.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace kazgram {
 
@@ -72,13 +74,36 @@ void TLabel::setSlashed(bool on)
     update();
 }
 
+void TLabel::setTrail(const QString &text, const QFont &font, const QColor &colour, int room)
+{
+    m_trail = text;
+    m_trailFont = font;
+    m_trailColour = colour;
+    m_room = room;
+    update();
+}
+
+int TLabel::trailLeft() const
+{
+    return text().isEmpty() ? m_room : qRound(QFontMetricsF(font()).horizontalAdvance(text()));
+}
+
 void TLabel::paintEvent(QPaintEvent *e)
 {
     QLabel::paintEvent(e);
-    if (m_slashed) {
-        QPainter p(this);
-        paintLetterSlash(p, rect());
+    if (m_trail.isEmpty() && !m_slashed)
+        return;
+    QPainter p(this);
+    if (!m_trail.isEmpty()) {
+        // The caption is centred vertically: its baseline lies half the spare height below the top.
+        const QFontMetricsF fm(font());
+        const qreal baseline = (height() - fm.height()) / 2.0 + fm.ascent();
+        p.setFont(m_trailFont);
+        p.setPen(m_trailColour);
+        p.drawText(QPointF(trailLeft(), baseline), m_trail);
     }
+    if (m_slashed)
+        paintLetterSlash(p, rect());
 }
 
 void paintLetterSlash(QPainter &p, const QRectF &box)
@@ -158,9 +183,20 @@ Panel::Panel(QWidget *parent)
 
 KAZGRAM_MOUSE_HANDLERS(Panel, QFrame)
 
+namespace {
+// Exercise controls show none of the toolkit's stock menus (edit menus in
+// English with Paste among them, "Scroll here" menus on scroll bars).
+void withoutScrollMenus(QAbstractScrollArea *area)
+{
+    area->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    area->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+}
+} // namespace
+
 ChoiceBox::ChoiceBox(QWidget *parent)
     : QComboBox(parent)
 {
+    setContextMenuPolicy(Qt::NoContextMenu);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCurrentIndex(-1);
@@ -185,9 +221,27 @@ void ChoiceBox::hideEvent(QHideEvent *e)
     QComboBox::hideEvent(e);
 }
 
+void ChoiceBox::showPopup()
+{
+    withoutScrollMenus(view());
+    QComboBox::showPopup();
+}
+
+void ChoiceBox::childEvent(QChildEvent *e)
+{
+    QComboBox::childEvent(e);
+    // The edit field is made anew whenever the box becomes editable; it is
+    // polished before it can be shown, and so before any right click reaches it.
+    if (e->type() == QEvent::ChildPolished) {
+        if (auto *edit = qobject_cast<QLineEdit *>(e->child()))
+            edit->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+}
+
 ListBox::ListBox(QWidget *parent)
     : QListWidget(parent)
 {
+    withoutScrollMenus(this);
     setMouseTracking(true);
     setDragDropMode(QAbstractItemView::NoDragDrop);
     // Its lines are only read: no focus (so no focus frame around a line)

@@ -38,6 +38,8 @@ class TLabel : public QLabel
     Q_OBJECT
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
     Q_PROPERTY(bool slashed READ slashed WRITE setSlashed)
+    // The rest of a printed word that follows an answer written into its middle.
+    Q_PROPERTY(QString trail READ trail)
 public:
     explicit TLabel(QWidget *parent = nullptr);
     bool autoSize() const { return m_autoSize; }
@@ -49,17 +51,30 @@ public:
     bool slashed() const { return m_slashed; }
     void setSlashed(bool on);
 
+    // Shows `text` in its own font and colour right after the caption, on
+    // the caption's baseline, or `room` pixels from the left edge while the
+    // caption is empty: the rest of a word whose gap the caption fills. The
+    // caption alone stays the label's text.
+    void setTrail(const QString &text, const QFont &font, const QColor &colour, int room);
+    QString trail() const { return m_trail; }
+    // Where the trail starts now.
+    int trailLeft() const;
+
 signals:
     KAZGRAM_MOUSE_SIGNALS
 
 protected:
-    KAZGRAM_MOUSE_OVERRIDES
     void paintEvent(QPaintEvent *e) override;
+    KAZGRAM_MOUSE_OVERRIDES
 
 private:
     bool m_autoSize = false;
     bool m_slashed = false;
     bool m_pressed = false;
+    QString m_trail;
+    QFont m_trailFont;
+    QColor m_trailColour;
+    int m_room = 0;
 };
 
 // The red slash of a letter shown wrong, from the bottom left to the top
@@ -135,19 +150,23 @@ private:
 // into it and from nothing else (not by Tab, not by the wheel, not when
 // another drop-down closes), gives the focus away to no other control when it
 // is hidden (a choice hides it), and the mouse wheel never changes its entry.
+// Neither its edit field nor its list has the toolkit's edit or scroll menu:
+// a right click opens nothing.
 class ChoiceBox : public QComboBox
 {
     Q_OBJECT
 public:
     explicit ChoiceBox(QWidget *parent = nullptr);
+    void showPopup() override;
 
 protected:
     void wheelEvent(QWheelEvent *e) override;
     void hideEvent(QHideEvent *e) override;
+    void childEvent(QChildEvent *e) override;
 };
 
-// A list box of lines the learner only reads: it takes no keyboard focus and
-// marks no line as selected.
+// A list box of lines the learner only reads: it takes no keyboard focus,
+// marks no line as selected and has no menu on its scroll bars.
 class ListBox : public QListWidget
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "exercises/marking/markingconfig.h"
 
+#include "common/colours.h"
 #include "content/contenttable.h"
 #include "exercises/frame/controls.h"
 
@@ -26,6 +27,42 @@ QStringList MarkingConfig::letterLabels() const
     QStringList out;
     for (const MarkingLetterList &l : lists)
         out += l.labels;
+    return out;
+}
+
+QStringList MarkingConfig::answerTexts(const QString &control, const PageDescription &page) const
+{
+    // What an option writes as the page's design shows it: a content string
+    // reads as the option's caption without its leading hyphen.
+    auto shown = [&page](const MarkingOption &o) {
+        const ControlSpec *label = page.control(o.label);
+        const QString caption = label ? label->text : QString();
+        QString out;
+        for (const auto &[part, value] : o.writes.parts) {
+            if (part == MarkingText::Part::Literal)
+                out += value;
+            else if (part == MarkingText::Part::Content)
+                out += caption.startsWith(u'-') ? caption.mid(1) : caption;
+            else
+                out += caption;
+        }
+        return out;
+    };
+    QStringList out;
+    for (const MarkingOptionItem &item : items) {
+        if (item.answer != control)
+            continue;
+        QStringList first;
+        for (const MarkingOption &o : item.options)
+            first.append(shown(o));
+        out += first;
+        for (const MarkingOption &o : item.then) {
+            const QString second = shown(o);
+            out.append(second);
+            for (const QString &f : std::as_const(first))
+                out.append(f + second);
+        }
+    }
     return out;
 }
 
@@ -94,16 +131,38 @@ void parseOptions(const json::Node &n, const PageDescription &desc, MarkingConfi
 void parsePairs(const json::Node &n, const PageDescription &desc, MarkingConfig &c)
 {
     for (const json::Node &item : n.elements()) {
-        item.allowOnly({"labels", "fits", "mark"});
+        item.allowOnly({"labels", "fits", "mark", "answer", "writes"});
         MarkingPair p;
-        p.labels = desc.controlRefs(item.field(QStringLiteral("labels")), kLabel);
+        p.labels = desc.controlRefs(item.field(QStringLiteral("labels")), {QStringLiteral("label"), QStringLiteral("edit")});
         if (p.labels.size() != 2)
             item.field(QStringLiteral("labels")).error(QStringLiteral("a pair is two labels"));
         p.fits = item.field(QStringLiteral("fits")).toChoice({QStringLiteral("left"), QStringLiteral("right")})
                      == QLatin1String("right");
         p.mark = desc.controlRef(item.field(QStringLiteral("mark")), kMark);
+        // An answer label and what each member writes into it come together.
+        if (item.has(QStringLiteral("answer")) || item.has(QStringLiteral("writes"))) {
+            p.answer = desc.controlRef(item.field(QStringLiteral("answer")), kLabel);
+            const json::Node writes = item.field(QStringLiteral("writes"));
+            for (const json::Node &w : writes.isArray() ? writes.elements() : QList<json::Node>())
+                p.writes.append(parseText(w));
+            if (!writes.isMissing() && p.writes.size() != 2)
+                writes.error(QStringLiteral("a pair writes two texts, one per member"));
+        }
         c.pairs.append(p);
     }
+}
+
+// {"colour": background, "fontColour": text colour}; a missing field keeps the default.
+MarkingPairLook parsePairLook(const json::Node &n, MarkingPairLook look)
+{
+    if (n.isMissing())
+        return look;
+    n.allowOnly({"colour", "fontColour"});
+    if (n.has(QStringLiteral("colour")))
+        look.colour = n.field(QStringLiteral("colour")).toColour();
+    if (n.has(QStringLiteral("fontColour")))
+        look.fontColour = n.field(QStringLiteral("fontColour")).toColour();
+    return look;
 }
 
 // A pattern spells one row of letter labels; a letter in brackets belongs to
@@ -230,9 +289,15 @@ std::shared_ptr<const EngineConfig> parseMarkingConfig(const json::Node &block, 
         parseLetters(block.field(QStringLiteral("letters")), desc, *c);
     }
     c->refresh = parseRefreshLooks(block.optional(QStringLiteral("refresh")), desc);
+    c->pairChosen.colour = colours::clYellow;
+    c->pairOther.colour = colours::clWindow;
     const json::Node b = block.optional(QStringLiteral("behaviour"));
     if (!b.isMissing()) {
-        b.allowOnly({"answerColourOnClick", "hideUnansweredMark", "optionStyle"});
+        b.allowOnly({"answerColourOnClick", "hideUnansweredMark", "optionStyle", "pairChosen", "pairOther"});
+        c->pairChosen = parsePairLook(b.optional(QStringLiteral("pairChosen")), c->pairChosen);
+        c->pairOther = parsePairLook(b.optional(QStringLiteral("pairOther")), c->pairOther);
+        if (c->pairChosen.colour == c->pairOther.colour)
+            b.error(QStringLiteral("a chosen pair member needs a background of its own (pairChosen, pairOther)"));
         if (b.has(QStringLiteral("answerColourOnClick")))
             c->answerColourOnClick = b.field(QStringLiteral("answerColourOnClick")).toColour();
         c->hideUnansweredMark = b.optional(QStringLiteral("hideUnansweredMark")).toBool(true);

@@ -46,12 +46,24 @@ struct MarkingOptionItem
     bool twoStep() const { return !then.isEmpty(); }
 };
 
-// Pair highlight: two labels, the index of the one that fits, the mark.
+// Pair highlight: two labels (or word boxes), the index of the one that fits,
+// the mark; optionally an answer label that each member fills with its text
+// when it is chosen.
 struct MarkingPair
 {
     QStringList labels;
     int fits = 0;
     QString mark;
+    QString answer;
+    QList<MarkingText> writes; // per member, with `answer`
+};
+
+// How a pair member looks chosen or not: its background and, where given, its
+// text colour (invalid: left as it is).
+struct MarkingPairLook
+{
+    QColor colour;
+    QColor fontColour;
 };
 
 // Letter marking: a control list and what its letters must show to be right.
@@ -87,6 +99,8 @@ public:
 
     // Pairs.
     QList<MarkingPair> pairs;
+    MarkingPairLook pairChosen; // yellow by default
+    MarkingPairLook pairOther;  // the window colour by default
 
     // Letters.
     LetterMark letterMark = LetterMark::Underline;
@@ -104,6 +118,8 @@ public:
 
     // Every labelled control the engine judges, for tests and the course audit.
     QStringList letterLabels() const;
+
+    QStringList answerTexts(const QString &control, const PageDescription &page) const override;
 };
 
 std::shared_ptr<const EngineConfig> parseMarkingConfig(const json::Node &block, const PageDescription &desc);

@@ -133,15 +133,33 @@ void MarkingEngine::wirePairs()
 {
     for (const MarkingPair &pair : m_config.pairs) {
         for (int side = 0; side < 2; ++side) {
-            connect(label(pair.labels.at(side)), &TLabel::clicked, this, [this, &pair, side] {
-                for (int k = 0; k < 2; ++k) {
-                    TLabel *l = label(pair.labels.at(k));
-                    setBackgroundColour(l, k == side ? colours::clYellow : colours::clWindow);
-                    setOpaque(l, true);
-                }
-            });
+            QWidget *member = page().control(pair.labels.at(side));
+            auto choose = [this, &pair, side] { choosePairMember(pair, side); };
+            if (auto *l = qobject_cast<TLabel *>(member))
+                connect(l, &TLabel::clicked, this, choose);
+            else if (auto *box = qobject_cast<WordBox *>(member))
+                connect(box, &WordBox::clicked, this, choose);
         }
     }
+}
+
+// Gives a pair member a look; a label is drawn opaque so its background shows.
+void MarkingEngine::setPairLook(const QString &member, const MarkingPairLook &look) const
+{
+    QWidget *w = page().control(member);
+    setBackgroundColour(w, look.colour);
+    if (look.fontColour.isValid())
+        setFontColour(w, look.fontColour);
+    if (qobject_cast<TLabel *>(w))
+        setOpaque(w, true);
+}
+
+void MarkingEngine::choosePairMember(const MarkingPair &pair, int side)
+{
+    for (int k = 0; k < 2; ++k)
+        setPairLook(pair.labels.at(k), k == side ? m_config.pairChosen : m_config.pairOther);
+    if (!pair.answer.isEmpty())
+        label(pair.answer)->setCaption(pair.writes.at(side).resolve(page().control(pair.labels.at(side))));
 }
 
 bool MarkingEngine::checkPairs()
@@ -150,10 +168,10 @@ bool MarkingEngine::checkPairs()
         ExercisePage::showMark(page().controlAs<PictureBox>(pair.mark));
     for (const MarkingPair &pair : m_config.pairs) {
         PictureBox *mark = page().controlAs<PictureBox>(pair.mark);
-        if (!page().setMark(mark, backgroundColour(label(pair.labels.at(pair.fits))) == colours::clYellow))
+        auto background = [this, &pair](int k) { return backgroundColour(page().control(pair.labels.at(k))); };
+        if (!page().setMark(mark, background(pair.fits) == m_config.pairChosen.colour))
             return false;
-        if (backgroundColour(label(pair.labels.at(0))) == colours::clWindow
-            && backgroundColour(label(pair.labels.at(1))) == colours::clWindow)
+        if (background(0) == m_config.pairOther.colour && background(1) == m_config.pairOther.colour)
             ExercisePage::hideMark(mark);
     }
     return true;
@@ -264,8 +282,14 @@ void MarkingEngine::reset()
     case MarkingConfig::Way::Pairs:
         for (const MarkingPair &pair : m_config.pairs) {
             ExercisePage::hideMark(page().controlAs<PictureBox>(pair.mark));
-            for (const QString &name : pair.labels)
-                setBackgroundColour(label(name), colours::clWindow);
+            for (const QString &name : pair.labels) {
+                QWidget *w = page().control(name);
+                setBackgroundColour(w, m_config.pairOther.colour);
+                if (m_config.pairOther.fontColour.isValid())
+                    setFontColour(w, m_config.pairOther.fontColour);
+            }
+            if (!pair.answer.isEmpty())
+                label(pair.answer)->setCaption(QString());
         }
         break;
     case MarkingConfig::Way::Letters: {

@@ -10,7 +10,9 @@ class TLabel;
 // Word marking: the learner answers by clicking labels. Three ways:
 // - options: an option label writes its text into the item's answer label and
 //   strikes itself out; the check shows a tick or cross per item;
-// - pairs: the clicked label of a pair turns yellow, its partner white;
+// - pairs: the clicked member of a pair (a label or a word box) takes the
+//   chosen look, its partner the other look, and an answer label may show
+//   the chosen member's text;
 // - letters: every letter is a label, marked by underline or by colour, and
 //   the check colours the letters themselves.
 class MarkingEngine : public PageEngine
@@ -39,6 +41,8 @@ private:
     bool answerIsRight(const MarkingOptionItem &item) const;
     void markLetter(TLabel *letter, bool doubleClick);
     bool checkOptions();
+    void choosePairMember(const MarkingPair &pair, int side);
+    void setPairLook(const QString &member, const MarkingPairLook &look) const;
     bool checkPairs();
     void checkLetters();
     void setLegendVisible(bool on);
