@@ -2,9 +2,12 @@
 // message naming the file, the line and column and the field path.
 #include "content/contenttable.h"
 #include "exercises/frame/catalogue.h"
+#include "exercises/frame/controls.h"
+#include "exercises/frame/exercisepage.h"
 #include "exercises/frame/pagedescription.h"
 #include "exercises/frame/exercisepages.h"
 #include "support/probeengine.h"
+#include "support/solver_dropdown.h"
 #include "support/testsupport.h"
 
 #include <QComboBox>
@@ -33,6 +36,94 @@ QByteArray validPage()
   "engines": [{"kind": "probe", "marks": ["Image901"]}]
 })";
 }
+// Two numbered sentence lines whose gaps take the six accusative endings from
+// drop-downs; the test rows break it in one place each.
+QByteArray sentencePage()
+{
+    return R"({
+  "version": 1, "page": "Z21", "background": {"name": "Image900"},
+  "frame": {"previous": "b1", "check": "b2", "reset": "b3", "fifth": "b4", "next": "b5", "ruleLink": "p1"},
+  "styles": {"answer": {"class": "label", "font": {"px": 21, "style": ["italic"]}, "fontColour": "clBlue"}},
+  "sentences": [{
+    "left": 60, "top": 150, "step": 40, "numbered": true, "font": {"px": 22},
+    "answer": {"style": "answer"}, "dropdown": {"size": [53, 31]}, "mark": {"left": 30},
+    "lines": [
+      ["Ол Әсет", {"gap": "Label901", "combo": "ComboBox901", "mark": "Image901"}, " жақсы көреді."],
+      ["Сен қалам", {"gap": "Label902", "combo": "ComboBox902", "mark": "Image902"}, " іздедің бе?"]
+    ]
+  }],
+  "engines": [{"kind": "dropdown",
+    "lists": [{"combos": ["ComboBox901", "ComboBox902"], "entries": ["-ны", "-ні", "-ды", "-ді", "-ты", "-ті"]}],
+    "items": [{"marks": ["Image901", "Image902"], "labels": ["Label901", "Label902"],
+               "combos": ["ComboBox901", "ComboBox902"], "keys": ["ті", "ды"]}]}]
+})";
+}
+
+QFont timesPx(int px, bool italic = false)
+{
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(px);
+    f.setItalic(italic);
+    return f;
+}
+
+// The printed word `text` of a description's sheet, or null.
+const ArtOp *printed(const PageDescription &d, const QString &text)
+{
+    for (const ArtOp &op : d.background.art) {
+        if (op.type == ArtOp::Type::Text && op.text == text)
+            return &op;
+    }
+    return nullptr;
+}
+// A window showing page Z21 as `text` describes it.
+struct BuiltPage
+{
+    std::shared_ptr<const PageDescription> desc;
+    std::unique_ptr<TForm1> form;
+    ExercisePage *page = nullptr;
+
+    TLabel *label(const QString &name) const { return page->controlAs<TLabel>(name); }
+    QWidget *control(const QString &name) const { return page->control(name); }
+};
+
+BuiltPage buildPage(const QByteArray &text)
+{
+    BuiltPage b;
+    QStringList errors;
+    b.desc = loadPageDescription(QStringLiteral("Z21.json"), text, &errors);
+    if (!b.desc) {
+        QTest::qFail(qPrintable(errors.join(u'\n')), __FILE__, __LINE__);
+        return b;
+    }
+    b.form = testsupport::makeForm();
+    b.form->exercisePages()->setDescriptionOverride(QStringLiteral("Z21"), b.desc);
+    b.form->showPage(QStringLiteral("Z21"));
+    b.page = b.form->exercisePages()->page(QStringLiteral("Z21"));
+    return b;
+}
+
+// The baseline of a label's caption (it is centred vertically).
+qreal baselineOf(const QLabel *l)
+{
+    const QFontMetricsF fm(l->font());
+    return l->y() + (l->height() - fm.height()) / 2.0 + fm.ascent();
+}
+
+// Loads `text` with `from` replaced by `to` and expects it rejected with a
+// message that holds `expected`.
+void expectRejected(QByteArray text, const QByteArray &from, const QByteArray &to, const QString &expected)
+{
+    QVERIFY2(text.contains(from), from.constData());
+    text.replace(text.indexOf(from), from.size(), to);
+    QStringList errors;
+    auto d = loadPageDescription(QStringLiteral("Z21.json"), text, &errors);
+    QVERIFY(!d);
+    QVERIFY(!errors.isEmpty());
+    const QString all = errors.join(u'\n');
+    QVERIFY2(all.contains(expected), qPrintable(QStringLiteral("expected \"%1\" in:\n%2").arg(expected, all)));
+    QVERIFY2(all.startsWith(QLatin1String("Z21.json:")), qPrintable(all));
+}
 } // namespace
 
 class PageFormatTest : public QObject
@@ -49,6 +140,12 @@ private slots:
     void seriesExpandNamesAndPlaces();
     void catalogueIsComplete();
     void dropDownsAreEditableUnlessSaid();
+    void brokenSentenceLines_data();
+    void brokenSentenceLines();
+    void answersStandAgainstTheirStems();
+    void aWordClosesUpAroundItsAnswer();
+    void statedPlacesAreMetByTheText();
+    void longLinesWrapUnderTheirText();
 };
 
 void PageFormatTest::validDescriptionLoads()
@@ -104,16 +201,7 @@ void PageFormatTest::brokenDescriptions()
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
     QFETCH(QString, expected);
-    QByteArray text = validPage();
-    QVERIFY2(text.contains(from), from.constData());
-    text.replace(text.indexOf(from), from.size(), to);
-    QStringList errors;
-    auto d = loadPageDescription(QStringLiteral("Z21.json"), text, &errors);
-    QVERIFY(!d);
-    QVERIFY(!errors.isEmpty());
-    const QString all = errors.join(u'\n');
-    QVERIFY2(all.contains(expected), qPrintable(QStringLiteral("expected \"%1\" in:\n%2").arg(expected, all)));
-    QVERIFY2(all.startsWith(QLatin1String("Z21.json:")), qPrintable(all));
+    expectRejected(validPage(), from, to, expected);
 }
 
 void PageFormatTest::rowsFitWidthsToTheirWords()
@@ -240,6 +328,186 @@ void PageFormatTest::dropDownsAreEditableUnlessSaid()
     QCOMPARE(editable->currentIndex(), -1);
     QCOMPARE(plain->currentIndex(), -1);
     QCOMPARE(editable->count(), 2);
+}
+
+
+void PageFormatTest::brokenSentenceLines_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("expected"); // a part of the message: location and field
+
+    QTest::newRow("runs past the right edge")
+        << QByteArray(" жақсы көреді.") << QByteArray(" жақсы көреді, өйткені ол оны бала кезінен бері жақсы біледі және сыйлайды.")
+        << "Z21.json:9:7: sentences[0].lines[0]: the line does not fit: it ends at";
+    QTest::newRow("stated width too small")
+        << QByteArray(R"("mark": "Image901"})") << QByteArray(R"("mark": "Image901", "width": 12})")
+        << "Z21.json:9:25: sentences[0].lines[0][1]: Label901 is 12 px wide, but its answer \"ты\" needs 30";
+    QTest::newRow("answers nobody writes")
+        << QByteArray(R"(" іздедің бе?"])") << QByteArray(R"(" іздедің", {"gap": "Label903"}, " бе?"])")
+        << "sentences[0].lines[1][3]: no answer of Label903 is known to the page";
+    QTest::newRow("stated left behind the text")
+        << QByteArray(R"("mark": "Image901"})") << QByteArray(R"("mark": "Image901", "left": 120})")
+        << "sentences[0].lines[0][1]: the text before Label901 needs";
+    QTest::newRow("tab behind the text")
+        << QByteArray(R"(" жақсы көреді."])") << QByteArray(R"(" жақсы көреді.", {"tab": 200}, "[", "]"])")
+        << "sentences[0].lines[0][3]: the text before the tab to 200 needs";
+    QTest::newRow("into the command buttons")
+        << QByteArray(R"("top": 150, "step": 40)") << QByteArray(R"("top": 520, "step": 40)")
+        << "Z21.json:10:7: sentences[0].lines[1]: the line reaches down to 589, into the command buttons (top 577)";
+    QTest::newRow("drop-downs of one line overlap")
+        << QByteArray(R"(" жақсы көреді."])") << QByteArray(R"(" ж", {"gap": "Label903", "combo": "ComboBox903", "widest": "ты"}])")
+        << "sentences[0].lines[0][3]: the drop-down ComboBox903 lies over the drop-down ComboBox901";
+    QTest::newRow("answer look with a place")
+        << QByteArray(R"({"style": "answer"})") << QByteArray(R"({"style": "answer", "size": [30, 20]})")
+        << "sentences[0].answer.size: the line places this control";
+    QTest::newRow("no top")
+        << QByteArray(R"("top": 150, )") << QByteArray()
+        << "sentences[0].lines[0]: the line has no top";
+    QTest::newRow("stated place in a line that wraps")
+        << QByteArray(R"("lines": [
+      ["Ол Әсет", {"gap": "Label901")")
+        << QByteArray(R"("wrap": true, "lines": [
+      ["Ол Әсет", {"gap": "Label901", "left": 200)")
+        << "sentences[0].lines[0][1]: a gap with a stated place needs a line that does not wrap";
+    QTest::newRow("word wider than a wrapping line")
+        << QByteArray(R"("step": 40,)") << QByteArray(R"("step": 40, "wrap": true, "right": 150,)")
+        << "sentences[0].lines[0][0]: a word with its gaps is";
+    QTest::newRow("gap names a control twice")
+        << QByteArray(R"("gap": "Label902")") << QByteArray(R"("gap": "Label901")")
+        << "sentences[0].lines[1][1].gap: duplicate control name \"Label901\"";
+    QTest::newRow("unknown gap field")
+        << QByteArray(R"("mark": "Image902"})") << QByteArray(R"("mark": "Image902", "key": "ды"})")
+        << "sentences[0].lines[1][1].key: unknown field";
+    QTest::newRow("part of no kind")
+        << QByteArray(R"(" іздедің бе?"])") << QByteArray(R"(" іздедің бе?", 5])")
+        << "sentences[0].lines[1][3]: a part is a text";
+    QTest::newRow("printed run with a control field")
+        << QByteArray(R"(" іздедің бе?"])") << QByteArray(R"({"text": " іздедің бе?", "cursor": "crNo"}])")
+        << "sentences[0].lines[1][2].cursor: unknown field";
+}
+
+void PageFormatTest::brokenSentenceLines()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, expected);
+    QVERIFY2(loadPageDescription(QStringLiteral("Z21.json"), sentencePage(), nullptr), "the fixture itself loads");
+    expectRejected(sentencePage(), from, to, expected);
+}
+
+void PageFormatTest::answersStandAgainstTheirStems()
+{
+    const BuiltPage b = buildPage(sentencePage());
+    QVERIFY(b.page);
+    const QFontMetricsF text(timesPx(22));
+    const QFontMetricsF answer(timesPx(21, true));
+    qreal widest = 0;
+    for (const char *ending : {"ны", "ні", "ды", "ді", "ты", "ті"})
+        widest = std::max(widest, answer.horizontalAdvance(QString::fromUtf8(ending)));
+
+    // Numbers at the left edge, the text after the indent, one row per step.
+    QCOMPARE(printed(*b.desc, QStringLiteral("1."))->origin, QPointF(60, 150 + text.ascent()));
+    QCOMPARE(printed(*b.desc, QStringLiteral("2."))->origin, QPointF(60, 190 + text.ascent()));
+    QCOMPARE(printed(*b.desc, QStringLiteral("Ол"))->origin.x(), 88.0);
+
+    TLabel *label = b.label(QStringLiteral("Label901"));
+    const qreal stemEnd = 88 + text.horizontalAdvance(QStringLiteral("Ол Әсет"));
+    QCOMPARE(label->x(), qRound(stemEnd));
+    QVERIFY(label->alignment() & Qt::AlignLeft);
+    QVERIFY(qAbs(baselineOf(label) - printed(*b.desc, QStringLiteral("Әсет"))->origin.y()) <= 1);
+    // The next word waits behind the widest ending.
+    const ArtOp *next = printed(*b.desc, QStringLiteral("жақсы"));
+    QCOMPARE(next->origin.x(), stemEnd + std::ceil(widest) + text.horizontalAdvance(QStringLiteral(" ")));
+
+    // The drop-down lies over the gap, the mark stands in its column beside the row.
+    auto *combo = qobject_cast<QComboBox *>(b.control(QStringLiteral("ComboBox901")));
+    QCOMPARE(combo->geometry().topLeft().x(), label->x() - 3);
+    QCOMPARE(combo->size(), QSize(53, 31));
+    QVERIFY(qAbs(combo->geometry().center().y() - label->geometry().center().y()) <= 1);
+    QWidget *mark = b.control(QStringLiteral("Image902"));
+    QCOMPARE(mark->x(), 30);
+    QVERIFY(qAbs(mark->y() + mark->height() / 2.0 - (190 + text.height() / 2)) <= 1);
+
+    // A chosen ending reads as one word with its stem and stops before the next word.
+    testsupport::chooseByMouse(combo, 5);
+    QCOMPARE(label->text(), QStringLiteral("ті"));
+    QVERIFY(!combo->isVisible());
+    QVERIFY(label->x() + answer.horizontalAdvance(label->text()) <= next->origin.x());
+    QCOMPARE(b.label(QStringLiteral("Label902"))->x(), qRound(88 + text.horizontalAdvance(QStringLiteral("Сен қалам"))));
+}
+
+void PageFormatTest::aWordClosesUpAroundItsAnswer()
+{
+    QByteArray text = sentencePage();
+    text.replace(R"(["Ол Әсет", {"gap": "Label901", "combo": "ComboBox901", "mark": "Image901"}, " жақсы көреді."])",
+                 R"(["көл", {"gap": "Label901", "combo": "ComboBox901", "mark": "Image901"}, "к бар."])");
+    text.replace(R"("entries": ["-ны", "-ні", "-ды", "-ді", "-ты", "-ті"])", R"("entries": ["ы", "і"])");
+    text.replace(R"("keys": ["ті", "ды"])", R"("keys": ["і", "ы"])");
+    const BuiltPage b = buildPage(text);
+    QVERIFY(b.page);
+    const QFontMetricsF answer(timesPx(21, true));
+    TLabel *label = b.label(QStringLiteral("Label901"));
+    // The rest of the word is shown by the answer label, not printed on the sheet.
+    QCOMPARE(label->trail(), QStringLiteral("к"));
+    QVERIFY(!printed(*b.desc, QStringLiteral("к")));
+    QVERIFY(printed(*b.desc, QStringLiteral("бар.")));
+    const int room = int(std::ceil(std::max(answer.horizontalAdvance(QStringLiteral("ы")), answer.horizontalAdvance(QStringLiteral("і")))));
+    QCOMPARE(label->trailLeft(), room);
+    testsupport::chooseByMouse(qobject_cast<QComboBox *>(b.control(QStringLiteral("ComboBox901"))), 1);
+    QCOMPARE(label->text(), QStringLiteral("і")); // the caption holds the answer alone
+    QCOMPARE(label->trailLeft(), qRound(answer.horizontalAdvance(QStringLiteral("і"))));
+    QVERIFY(label->trailLeft() < room);
+}
+
+void PageFormatTest::statedPlacesAreMetByTheText()
+{
+    QByteArray text = sentencePage();
+    text.replace(R"("numbered": true, )", "");
+    text.replace(R"({"gap": "Label901", "combo": "ComboBox901", "mark": "Image901"})",
+                 R"({"gap": "Label901", "combo": "ComboBox901", "mark": "Image901", "left": 300, "top": 140})");
+    const BuiltPage b = buildPage(text);
+    QVERIFY(b.page);
+    const QFontMetricsF font(timesPx(22));
+    TLabel *label = b.label(QStringLiteral("Label901"));
+    QCOMPARE(label->pos(), QPoint(300, 140));
+    // The first word keeps the line's left edge; the blank before the stem
+    // grows so that the stem ends at the answer.
+    QCOMPARE(printed(*b.desc, QStringLiteral("Ол"))->origin.x(), 60.0);
+    const ArtOp *stem = printed(*b.desc, QStringLiteral("Әсет"));
+    QCOMPARE(stem->origin.x() + font.horizontalAdvance(stem->text), 300.0);
+    QVERIFY(qAbs(baselineOf(label) - stem->origin.y()) <= 1);
+    // The next line follows one step below the line the answer placed.
+    QCOMPARE(printed(*b.desc, QStringLiteral("Сен"))->origin.y(), stem->origin.y() + 40);
+}
+
+void PageFormatTest::longLinesWrapUnderTheirText()
+{
+    QByteArray text = sentencePage();
+    text.replace(R"("step": 40,)", R"("step": 40, "wrap": true, "right": 300,)");
+    text.replace(R"("Ол Әсет")", R"("Ол көршісінің үлкен ұлы Әсет")");
+    const BuiltPage b = buildPage(text);
+    QVERIFY(b.page);
+    const QFontMetricsF font(timesPx(22));
+    // "Әсет" with its gap no longer fits the first row: the row breaks before
+    // it, and the second row starts under the start of the text.
+    const ArtOp *stem = printed(*b.desc, QStringLiteral("Әсет"));
+    QCOMPARE(stem->origin.y(), 190 + font.ascent());
+    qreal secondRowStart = 1000;
+    for (const ArtOp &op : b.desc->background.art) {
+        if (op.type == ArtOp::Type::Text && op.onBaseline && op.origin.y() == stem->origin.y())
+            secondRowStart = std::min(secondRowStart, op.origin.x());
+    }
+    QCOMPARE(secondRowStart, 88.0);
+    QCOMPARE(b.label(QStringLiteral("Label901"))->x(), qRound(stem->origin.x() + font.horizontalAdvance(stem->text)));
+    QWidget *mark = b.control(QStringLiteral("Image901"));
+    QVERIFY(qAbs(mark->y() + mark->height() / 2.0 - (190 + font.height() / 2)) <= 1);
+    for (const ArtOp &op : b.desc->background.art) {
+        if (op.type == ArtOp::Type::Text && op.onBaseline)
+            QVERIFY2(op.origin.x() + font.horizontalAdvance(op.text) <= 300.5, qPrintable(op.text));
+    }
+    // The next line starts on the row after the last row of this one.
+    QCOMPARE(printed(*b.desc, QStringLiteral("2."))->origin.y(), printed(*b.desc, QStringLiteral("көреді."))->origin.y() + 40);
 }
 
 QTEST_MAIN(PageFormatTest)

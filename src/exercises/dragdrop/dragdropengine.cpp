@@ -498,4 +498,28 @@ void registerKind()
         }});
 }
 
+// The words a box can come to hold, as the page's design shows them: the
+// captions of the tiles it accepts (on fixed-text pages the literal a tile
+// writes, or the caption it names).
+QStringList Config::answerTexts(const QString &control, const PageDescription &page) const
+{
+    auto captionOf = [&page](const QString &name) {
+        const ControlSpec *c = page.control(name);
+        return c ? c->text : QString();
+    };
+    QStringList out;
+    for (const Item &item : items) {
+        if (!item.boxes.contains(control))
+            continue;
+        for (const QString &tile : item.accepts.isEmpty() ? tiles : item.accepts) {
+            const auto w = writes.constFind(tile);
+            if (rule != Rule::Fixed || w == writes.constEnd() || w->type == Key::Type::Content)
+                out.append(captionOf(tile));
+            else
+                out.append(w->type == Key::Type::Literal ? w->text : captionOf(w->text));
+        }
+    }
+    return out;
+}
+
 } // namespace kazgram::dragdrop

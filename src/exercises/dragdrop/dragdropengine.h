@@ -74,6 +74,8 @@ struct Config : EngineConfig
     int tileHintHidePause = 0;         // > 0: tiles point at the hint `in7` with this hide pause
     QHash<QString, Key> writes;        // fixed-text drops: the text each tile writes
     Behaviour behaviour;
+
+    QStringList answerTexts(const QString &control, const PageDescription &page) const override;
 };
 
 // Drag-and-drop exercises: word tiles dragged onto answer boxes, sentence rows,

@@ -31,6 +31,25 @@ QStringList Gap::combos() const
 
 namespace {
 
+// The usual option value: the list text without its leading hyphen.
+QString defaultValue(const QString &text)
+{
+    return text.startsWith(u'-') ? text.mid(1) : text;
+}
+
+// A text as the page's design shows it: its literals, or, where it reads a
+// content string, what the list text shows without its hyphen.
+QString designText(const TextExpr &e, const QString &listText)
+{
+    QString out;
+    for (const TextExpr::Part &p : e.parts) {
+        if (p.content)
+            return defaultValue(listText);
+        out += p.text;
+    }
+    return out;
+}
+
 const QStringList kCombo{QStringLiteral("combo")};
 const QStringList kLabel{QStringLiteral("label")};
 const QStringList kAnswer{QStringLiteral("label"), QStringLiteral("edit")};
@@ -57,12 +76,6 @@ TextExpr parseText(const json::Node &n)
         part(n);
     }
     return e;
-}
-
-// The usual option value: the list text without its leading hyphen.
-QString defaultValue(const QString &text)
-{
-    return text.startsWith(u'-') ? text.mid(1) : text;
 }
 
 OptionEntry parseEntry(const json::Node &n)
@@ -264,6 +277,42 @@ std::shared_ptr<const EngineConfig> parseDropdown(const json::Node &block, const
     auto config = std::make_shared<DropdownConfig>();
     Parser(block, desc, *config).run();
     return config;
+}
+
+QStringList DropdownConfig::answerTexts(const QString &control, const PageDescription &page) const
+{
+    auto values = [this](const QString &combo) {
+        QStringList out;
+        for (const OptionEntry &e : lists.value(combo)) {
+            if (e.value)
+                out.append(designText(*e.value, e.text));
+        }
+        return out;
+    };
+    QStringList out;
+    for (const Item &item : items) {
+        for (const Gap &gap : item.gaps) {
+            if (gap.label != control)
+                continue;
+            QStringList texts = values(gap.combo);
+            if (!gap.second.isEmpty()) {
+                const QStringList first = texts;
+                const QStringList second = values(gap.second);
+                texts += second;
+                for (const QString &f : first) {
+                    for (const QString &s : second)
+                        texts.append(f + s);
+                }
+            }
+            if (gap.appends) {
+                const ControlSpec *answer = page.control(control);
+                for (QString &t : texts)
+                    t.prepend(answer ? answer->text : QString());
+            }
+            out += texts;
+        }
+    }
+    return out;
 }
 
 } // namespace kazgram::dropdown

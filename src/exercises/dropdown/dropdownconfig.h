@@ -101,6 +101,8 @@ public:
     QList<Item> items;
     QList<RefreshLook> paints;
     Behaviour behaviour;
+
+    QStringList answerTexts(const QString &control, const PageDescription &page) const override;
 };
 
 std::shared_ptr<const EngineConfig> parseDropdown(const json::Node &block, const PageDescription &desc);

@@ -1,6 +1,7 @@
 #include "exercises/frame/controls.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -61,6 +62,34 @@ void TLabel::setCaption(const QString &text)
     setText(text);
     if (m_autoSize)
         adjustSize();
+}
+
+void TLabel::setTrail(const QString &text, const QFont &font, const QColor &colour, int room)
+{
+    m_trail = text;
+    m_trailFont = font;
+    m_trailColour = colour;
+    m_room = room;
+    update();
+}
+
+int TLabel::trailLeft() const
+{
+    return text().isEmpty() ? m_room : qRound(QFontMetricsF(font()).horizontalAdvance(text()));
+}
+
+void TLabel::paintEvent(QPaintEvent *e)
+{
+    QLabel::paintEvent(e);
+    if (m_trail.isEmpty())
+        return;
+    // The caption is centred vertically: its baseline lies half the spare height below the top.
+    const QFontMetricsF fm(font());
+    const qreal baseline = (height() - fm.height()) / 2.0 + fm.ascent();
+    QPainter p(this);
+    p.setFont(m_trailFont);
+    p.setPen(m_trailColour);
+    p.drawText(QPointF(trailLeft(), baseline), m_trail);
 }
 
 KAZGRAM_MOUSE_HANDLERS(TLabel, QLabel)

@@ -35,6 +35,8 @@ class TLabel : public QLabel
 {
     Q_OBJECT
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+    // The rest of a printed word that follows an answer written into its middle.
+    Q_PROPERTY(QString trail READ trail)
 public:
     explicit TLabel(QWidget *parent = nullptr);
     bool autoSize() const { return m_autoSize; }
@@ -42,15 +44,29 @@ public:
     // Sets the caption (as plain text) and applies auto-size.
     void setCaption(const QString &text);
 
+    // Shows `text` in its own font and colour right after the caption, on
+    // the caption's baseline, or `room` pixels from the left edge while the
+    // caption is empty: the rest of a word whose gap the caption fills. The
+    // caption alone stays the label's text.
+    void setTrail(const QString &text, const QFont &font, const QColor &colour, int room);
+    QString trail() const { return m_trail; }
+    // Where the trail starts now.
+    int trailLeft() const;
+
 signals:
     KAZGRAM_MOUSE_SIGNALS
 
 protected:
+    void paintEvent(QPaintEvent *e) override;
     KAZGRAM_MOUSE_OVERRIDES
 
 private:
     bool m_autoSize = false;
     bool m_pressed = false;
+    QString m_trail;
+    QFont m_trailFont;
+    QColor m_trailColour;
+    int m_room = 0;
 };
 
 // A one-line box the learner can never type into. It never keeps the keyboard

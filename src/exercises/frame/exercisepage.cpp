@@ -113,6 +113,8 @@ QWidget *ExercisePage::createControl(const ControlSpec &c, QWidget *parent)
             l->setGeometry(c.rect);
             l->setAutoSize(true);
         }
+        if (!c.trail.isEmpty())
+            l->setTrail(c.trail, toQFont(c.trailFont), c.trailColour, c.trailRoom);
         w = l;
     } else if (c.cls == QLatin1String("edit")) {
         auto *e = new WordBox(parent);

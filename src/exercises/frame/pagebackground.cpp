@@ -158,7 +158,9 @@ void paintArt(QPainter &p, const ArtOp &op)
     case ArtOp::Type::Text: {
         p.setFont(toQFont(op.font));
         p.setPen(op.colour);
-        if (op.hasRect) {
+        if (op.onBaseline) {
+            p.drawText(op.origin, op.text);
+        } else if (op.hasRect) {
             QTextOption o(op.align);
             o.setWrapMode(op.wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
             p.drawText(QRectF(op.rect), op.text, o);

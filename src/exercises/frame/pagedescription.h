@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHash>
 #include <QList>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,11 @@ struct ControlSpec
     QColor pen;
     int penWidth = 1;
     QString drawing;    // named drawing shown by a picture
+    // label: the rest of a printed word shown after the caption (see TLabel::setTrail)
+    QString trail;
+    FontSpec trailFont;
+    QColor trailColour;
+    int trailRoom = 0;
     QString path;       // field path in the description, for messages
 };
 
@@ -71,6 +77,8 @@ struct ArtOp
     QString text;        // text, emoji, or drawing name
     QRect rect;          // text box, box, ellipse, emoji, drawing
     QPoint at;           // text anchor when no rect is given
+    bool onBaseline = false; // text of a sentence line: `origin` is the left end of its baseline
+    QPointF origin;
     bool hasRect = false;
     QList<QPoint> points; // line (2 points) and polygon
     FontSpec font;
@@ -110,6 +118,11 @@ class EngineConfig
 {
 public:
     virtual ~EngineConfig() = default;
+    // The texts the answer control `control` can come to hold through this
+    // engine (option values, dropped captions), at the time of the call;
+    // sentence lines make room for the widest. None: the engine does not
+    // write into it.
+    virtual QStringList answerTexts(const QString &control, const PageDescription &page) const;
 };
 
 // An exercise kind: parses its block of a page description (validating every

@@ -30,6 +30,42 @@ QStringList MarkingConfig::letterLabels() const
     return out;
 }
 
+QStringList MarkingConfig::answerTexts(const QString &control, const PageDescription &page) const
+{
+    // What an option writes as the page's design shows it: a content string
+    // reads as the option's caption without its leading hyphen.
+    auto shown = [&page](const MarkingOption &o) {
+        const ControlSpec *label = page.control(o.label);
+        const QString caption = label ? label->text : QString();
+        QString out;
+        for (const auto &[part, value] : o.writes.parts) {
+            if (part == MarkingText::Part::Literal)
+                out += value;
+            else if (part == MarkingText::Part::Content)
+                out += caption.startsWith(u'-') ? caption.mid(1) : caption;
+            else
+                out += caption;
+        }
+        return out;
+    };
+    QStringList out;
+    for (const MarkingOptionItem &item : items) {
+        if (item.answer != control)
+            continue;
+        QStringList first;
+        for (const MarkingOption &o : item.options)
+            first.append(shown(o));
+        out += first;
+        for (const MarkingOption &o : item.then) {
+            const QString second = shown(o);
+            out.append(second);
+            for (const QString &f : std::as_const(first))
+                out.append(f + second);
+        }
+    }
+    return out;
+}
+
 namespace {
 
 const QStringList kLabel{QStringLiteral("label")};

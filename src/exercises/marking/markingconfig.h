@@ -118,6 +118,8 @@ public:
 
     // Every labelled control the engine judges, for tests and the course audit.
     QStringList letterLabels() const;
+
+    QStringList answerTexts(const QString &control, const PageDescription &page) const override;
 };
 
 std::shared_ptr<const EngineConfig> parseMarkingConfig(const json::Node &block, const PageDescription &desc);

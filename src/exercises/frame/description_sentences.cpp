@@ -1,0 +1,664 @@
+#include "exercises/frame/descriptionparser.h"
+
+#include "common/colours.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+
+// Sentence lines: printed text declared once with its gaps in place. The
+// layout measures the text with the font's metrics, so that every answer
+// control starts where its stem ends, the text after a gap starts after the
+// widest answer the gap can take, and drop-downs and marks stand with their
+// gap.
+
+namespace kazgram::detail {
+
+namespace {
+
+// Fields of a gap that are not fields of its answer control.
+const QStringList kGapOwnFields{QStringLiteral("gap"), QStringLiteral("combo"), QStringLiteral("mark"),
+                                QStringLiteral("widest"), QStringLiteral("width"), QStringLiteral("left"),
+                                QStringLiteral("top")};
+
+// Reports every field of `keys` that `n` carries: the line decides them.
+void forbid(const json::Node &n, std::initializer_list<const char *> keys, const QString &why)
+{
+    for (const char *k : keys) {
+        const QString key = QString::fromLatin1(k);
+        if (n.has(key))
+            n.field(key).error(why);
+    }
+}
+
+// From a control's left edge to where its text starts.
+qreal textInset(const ControlSpec &c)
+{
+    if (c.cls == QLatin1String("edit"))
+        return 2 + (c.border || c.bevel ? 2 : 0);
+    return 0;
+}
+
+// Extra width of an answer label beyond its widest text, so that the slant of
+// an italic last letter is not cut.
+int overhang(const ControlSpec &c)
+{
+    const FontSpec f = c.font.value_or(FontSpec{});
+    return f.italic ? int(std::ceil(f.pixelSize * 0.2)) : 1;
+}
+
+struct Atom
+{
+    enum class Kind { Word, Blank, Gap, Control, Tab };
+    Kind kind = Kind::Word;
+    const SentencePart *part = nullptr;
+    QString text;      // word or blank
+    qreal width = 0;   // room in the flow
+    qreal inset = 0;   // gap: from its control's left edge to its text
+    qreal x = 0;       // where its text starts
+    int row = 0;
+    bool dropped = false; // a blank at a row break
+    int trail = -1;       // gap: the word rest its answer label shows after the answer
+    bool inLabel = false; // word: shown by the answer label before it, not printed
+};
+
+// Lays out the lines of the page's sentence blocks and sets the places of
+// their controls. In the final pass it also reports what does not fit and
+// adds the printed text to the sheet.
+class SentenceLayout
+{
+public:
+    SentenceLayout(PageDescription &desc, const json::Source &src, json::Errors &errs, bool final)
+        : d(desc)
+        , m_src(src)
+        , m_errs(errs)
+        , m_final(final)
+    {
+    }
+
+    void layOut(const SentenceBlock &b)
+    {
+        const QFontMetricsF bfm(toQFont(b.font));
+        const int step = b.step > 0 ? b.step : int(std::ceil(bfm.lineSpacing()));
+        int rowTop = b.top;
+        for (const SentenceLine &line : b.lines) {
+            if (line.top >= 0)
+                rowTop = line.top;
+            const int pinned = pinnedTop(b, line);
+            if (pinned != INT_MIN)
+                rowTop = pinned;
+            if (rowTop < 0) {
+                error(line.path, QStringLiteral("the line has no top: give the block or the line a \"top\""));
+                return;
+            }
+            QList<Atom> atoms = atomsOf(b, line);
+            const qreal x0 = b.left + b.indent;
+            const int rows = b.wrap ? placeWrapping(b, line, atoms, x0) : placeOnOneRow(b, line, atoms, x0);
+            place(b, line, atoms, rowTop, step);
+            rowTop += rows * step;
+        }
+    }
+
+private:
+    ControlSpec &spec(const QString &name) { return d.controls[d.controlIndex.value(name)]; }
+
+    void error(const QString &path, const QString &message)
+    {
+        if (m_final)
+            m_errs.add(QStringLiteral("%1: %2: %3").arg(m_src.location(path), path, message));
+    }
+
+    static QFont fontOf(const ControlSpec &c) { return toQFont(c.font.value_or(FontSpec{})); }
+
+    // The height a control of the line gets: its own, or its font's.
+    int heightOf(const ControlSpec &c, int declared) const
+    {
+        return declared > 0 ? declared : QFontMetrics(fontOf(c)).height();
+    }
+
+    // The top that puts the text of a control of `height` on `baseline`.
+    static int topFor(const ControlSpec &c, int height, qreal baseline)
+    {
+        const QFontMetricsF fm(fontOf(c));
+        return int(std::lround(baseline - fm.ascent() - (height - fm.height()) / 2.0));
+    }
+
+    // A line whose gap gives its answer a top: the top of the line's row.
+    int pinnedTop(const SentenceBlock &b, const SentenceLine &line)
+    {
+        const QFontMetricsF bfm(toQFont(b.font));
+        int top = INT_MIN;
+        for (const SentencePart &p : line.parts) {
+            if (p.type != SentencePart::Type::Gap || p.top < 0)
+                continue;
+            const ControlSpec &a = spec(p.control);
+            const QFontMetricsF fm(fontOf(a));
+            const int h = heightOf(a, p.height);
+            const int rowTop = int(std::lround(p.top + (h - fm.height()) / 2.0 + fm.ascent() - bfm.ascent()));
+            if (top != INT_MIN && std::abs(rowTop - top) > 1)
+                error(p.path, QStringLiteral("this top puts the line at %1, another gap of the line puts it at %2")
+                                  .arg(rowTop)
+                                  .arg(top));
+            if (top == INT_MIN)
+                top = rowTop;
+        }
+        return top;
+    }
+
+    // The room a gap keeps for its answers: its stated width, or the widest
+    // text the page's engines can write into its answer control.
+    qreal roomOf(const SentencePart &p)
+    {
+        const ControlSpec &a = spec(p.control);
+        const qreal inset = textInset(a);
+        QStringList texts;
+        if (m_final) {
+            for (const EngineBlock &e : d.engines) {
+                if (e.config)
+                    texts += e.config->answerTexts(p.control, d);
+            }
+        }
+        texts << a.text << p.widest;
+        const QFontMetricsF fm(fontOf(a));
+        qreal widest = 0;
+        QString widestText;
+        for (const QString &t : std::as_const(texts)) {
+            const qreal w = fm.horizontalAdvance(t);
+            if (w > widest) {
+                widest = w;
+                widestText = t;
+            }
+        }
+        if (p.width >= 0) {
+            const qreal room = p.width - 2 * inset;
+            if (widest > room + 0.5)
+                error(p.path, QStringLiteral("%1 is %2 px wide, but its answer \"%3\" needs %4")
+                                  .arg(p.control)
+                                  .arg(p.width)
+                                  .arg(widestText)
+                                  .arg(std::ceil(widest + 2 * inset)));
+            return room;
+        }
+        if (widest <= 0)
+            error(p.path, QStringLiteral("no answer of %1 is known to the page (no engine writes a text it shows, "
+                                         "and it has none): state its \"widest\" answer or its \"width\"")
+                              .arg(p.control));
+        return std::ceil(widest);
+    }
+
+    QList<Atom> atomsOf(const SentenceBlock &b, const SentenceLine &line)
+    {
+        QList<Atom> atoms;
+        for (const SentencePart &p : line.parts) {
+            Atom a;
+            a.part = &p;
+            switch (p.type) {
+            case SentencePart::Type::Text: {
+                const QFontMetricsF fm(toQFont(p.font));
+                // Words and the blanks between them, so that lines can wrap and stretch.
+                int start = 0;
+                for (int i = 1; i <= p.text.size(); ++i) {
+                    if (i < p.text.size() && p.text.at(i).isSpace() == p.text.at(start).isSpace())
+                        continue;
+                    Atom w = a;
+                    w.text = p.text.mid(start, i - start);
+                    w.kind = w.text.at(0).isSpace() ? Atom::Kind::Blank : Atom::Kind::Word;
+                    w.width = fm.horizontalAdvance(w.text);
+                    atoms.append(w);
+                    start = i;
+                }
+                continue;
+            }
+            case SentencePart::Type::Gap:
+                a.kind = Atom::Kind::Gap;
+                a.inset = textInset(spec(p.control));
+                a.width = roomOf(p);
+                break;
+            case SentencePart::Type::Control: {
+                a.kind = Atom::Kind::Control;
+                const ControlSpec &c = spec(p.control);
+                a.width = p.width >= 0 ? p.width : std::ceil(QFontMetricsF(fontOf(c)).horizontalAdvance(c.text)) + 2 * b.pad;
+                break;
+            }
+            case SentencePart::Type::Tab:
+                a.kind = Atom::Kind::Tab;
+                break;
+            }
+            atoms.append(a);
+        }
+        // A word that goes on after its gap ("көл…к") is shown by the gap's
+        // label right after the answer, so that the word closes up around
+        // whatever answer it gets.
+        for (int i = 0; i + 1 < atoms.size(); ++i) {
+            if (atoms[i].kind == Atom::Kind::Gap && atoms[i + 1].kind == Atom::Kind::Word
+                && spec(atoms[i].part->control).cls == QLatin1String("label")) {
+                atoms[i].trail = i + 1;
+                atoms[i + 1].inLabel = true;
+            }
+        }
+        return atoms;
+    }
+
+    static QString describe(const Atom &a)
+    {
+        if (a.kind == Atom::Kind::Tab)
+            return QStringLiteral("the tab to %1").arg(a.part->tab);
+        return a.part->control;
+    }
+
+    // A line that does not wrap. A gap with a stated left edge, and a tab,
+    // are fixed points: the text before a gap is stretched at its blanks (or
+    // moved right, when it has none) so that its stem ends at the answer.
+    int placeOnOneRow(const SentenceBlock &b, const SentenceLine &line, QList<Atom> &atoms, qreal x0)
+    {
+        qreal x = x0;
+        int i = 0;
+        while (i < atoms.size()) {
+            int fixed = i;
+            while (fixed < atoms.size()
+                   && !(atoms[fixed].kind == Atom::Kind::Tab
+                        || (atoms[fixed].kind == Atom::Kind::Gap && atoms[fixed].part->left >= 0)))
+                ++fixed;
+            qreal natural = 0;
+            int blanks = 0;
+            for (int k = i; k < fixed; ++k) {
+                natural += atoms[k].width;
+                blanks += atoms[k].kind == Atom::Kind::Blank && k > 0 ? 1 : 0;
+            }
+            qreal extra = 0;
+            if (fixed < atoms.size()) {
+                Atom &f = atoms[fixed];
+                const bool tab = f.kind == Atom::Kind::Tab;
+                const qreal target = tab ? f.part->tab : f.part->left + f.inset;
+                if (x + natural > target + 0.5) {
+                    error(f.part->path, QStringLiteral("the text before %1 needs %2 px but has %3 (from %4 to %5)")
+                                            .arg(describe(f))
+                                            .arg(std::ceil(natural))
+                                            .arg(std::floor(target - x))
+                                            .arg(std::lround(x))
+                                            .arg(std::lround(target)));
+                } else if (!tab) {
+                    extra = target - x - natural;
+                }
+            }
+            if (blanks == 0)
+                x += extra;
+            for (int k = i; k < fixed; ++k) {
+                atoms[k].x = x;
+                x += atoms[k].width;
+                if (atoms[k].kind == Atom::Kind::Blank && k > 0 && blanks > 0)
+                    x += extra / blanks;
+            }
+            if (fixed < atoms.size()) {
+                Atom &f = atoms[fixed];
+                x = f.kind == Atom::Kind::Tab ? std::max<qreal>(x, f.part->tab) : f.part->left + f.inset;
+                f.x = x;
+                x += f.width;
+            }
+            i = fixed + 1;
+        }
+        if (x > b.right + 0.5)
+            error(line.path, QStringLiteral("the line does not fit: it ends at %1, %2 px past the right edge %3")
+                                 .arg(std::lround(x))
+                                 .arg(std::lround(x - b.right))
+                                 .arg(b.right));
+        return 1;
+    }
+
+    // A line that wraps: a word stays whole with the gaps and controls that
+    // touch it, and a row that would pass the right edge goes on under the
+    // start of the text.
+    int placeWrapping(const SentenceBlock &b, const SentenceLine &line, QList<Atom> &atoms, qreal x0)
+    {
+        qreal x = x0;
+        int row = 0;
+        bool rowHasWords = false;
+        QList<int> blanks;
+        for (int i = 0; i < atoms.size(); ++i) {
+            if (atoms[i].kind == Atom::Kind::Blank) {
+                blanks.append(i);
+                continue;
+            }
+            int end = i;
+            qreal unit = 0;
+            while (end < atoms.size() && atoms[end].kind != Atom::Kind::Blank)
+                unit += atoms[end++].width;
+            qreal blank = 0;
+            for (int k : std::as_const(blanks))
+                blank += atoms[k].width;
+            if (rowHasWords && x + blank + unit > b.right + 0.5) {
+                ++row;
+                x = x0;
+                for (int k : std::as_const(blanks))
+                    atoms[k].dropped = true;
+            } else {
+                for (int k : std::as_const(blanks)) {
+                    atoms[k].x = x;
+                    atoms[k].row = row;
+                    x += atoms[k].width;
+                }
+            }
+            blanks.clear();
+            if (x + unit > b.right + 0.5)
+                error(atoms[i].part->path, QStringLiteral("a word with its gaps is %1 px wide, wider than the line's "
+                                                          "room from %2 to the right edge %3")
+                                               .arg(std::ceil(unit))
+                                               .arg(std::lround(x0))
+                                               .arg(b.right));
+            for (int k = i; k < end; ++k) {
+                atoms[k].x = x;
+                atoms[k].row = row;
+                x += atoms[k].width;
+            }
+            rowHasWords = true;
+            i = end - 1;
+        }
+        Q_UNUSED(line);
+        return row + 1;
+    }
+
+    // Gives every control of the line its place and, in the final pass, adds
+    // the printed words, the number and the gap lines to the sheet.
+    void place(const SentenceBlock &b, const SentenceLine &line, const QList<Atom> &atoms, int lineTop, int step)
+    {
+        const QFontMetricsF bfm(toQFont(b.font));
+        auto baselineOf = [&](int row) { return lineTop + row * step + bfm.ascent(); };
+        QList<QPair<QRect, QString>> dropDowns;
+        int bottom = lineTop + int(std::ceil(bfm.height()));
+        if (!line.number.isEmpty())
+            printWord(line.number, b.font, b.colour, QPointF(b.left, baselineOf(0)));
+        for (const Atom &a : atoms) {
+            const qreal baseline = baselineOf(a.row);
+            const SentencePart &p = *a.part;
+            bottom = std::max(bottom, lineTop + a.row * step + int(std::ceil(bfm.height())));
+            switch (a.kind) {
+            case Atom::Kind::Word:
+                if (!a.inLabel)
+                    printWord(a.text, p.font, p.colour, QPointF(a.x, baseline));
+                break;
+            case Atom::Kind::Blank:
+            case Atom::Kind::Tab:
+                break;
+            case Atom::Kind::Control: {
+                ControlSpec &c = spec(p.control);
+                const int h = heightOf(c, p.height);
+                c.rect = QRect(int(std::lround(a.x)), topFor(c, h, baseline), int(std::lround(a.width)), h);
+                bottom = std::max(bottom, c.rect.bottom() + 1);
+                break;
+            }
+            case Atom::Kind::Gap: {
+                ControlSpec &answer = spec(p.control);
+                const int h = heightOf(answer, p.height);
+                const int left = int(std::lround(a.x - a.inset));
+                const int width = p.width >= 0                         ? p.width
+                                  : answer.cls == QLatin1String("edit") ? int(std::ceil(a.width + 2 * a.inset))
+                                                                       : int(std::ceil(a.width)) + overhang(answer);
+                answer.trail.clear();
+                answer.rect = QRect(left, topFor(answer, h, baseline), width, h);
+                if (a.trail >= 0) {
+                    const Atom &rest = atoms.at(a.trail);
+                    answer.trail = rest.text;
+                    answer.trailFont = rest.part->font;
+                    answer.trailColour = rest.part->colour;
+                    answer.trailRoom = int(std::lround(a.width));
+                    answer.rect.setWidth(answer.trailRoom + int(std::ceil(rest.width)) + overhang(answer));
+                }
+                bottom = std::max(bottom, answer.rect.bottom() + 1);
+                if (m_final && b.underline) {
+                    ArtOp dots;
+                    dots.type = ArtOp::Type::Line;
+                    dots.colour = b.underlineColour;
+                    dots.dash = Qt::DotLine;
+                    const int y = int(std::lround(baseline)) + 3;
+                    dots.points = {QPoint(int(std::lround(a.x)), y), QPoint(int(std::lround(a.x + a.width)), y)};
+                    d.background.art.append(dots);
+                }
+                int x = left + b.dropdownShift.x();
+                for (const QString &name : p.combos) {
+                    ControlSpec &c = spec(name);
+                    const QSize size(b.dropdownSize.width() > 0 ? b.dropdownSize.width() : width + 28,
+                                     b.dropdownSize.height() > 0 ? b.dropdownSize.height() : h + 6);
+                    const int top = answer.rect.top() + (h - size.height()) / 2 + b.dropdownShift.y();
+                    c.rect = QRect(QPoint(x, top), size);
+                    x += size.width() + 2;
+                    for (const auto &[other, name2] : std::as_const(dropDowns)) {
+                        if (other.intersects(c.rect))
+                            error(p.path, QStringLiteral("the drop-down %1 lies over the drop-down %2 of an "
+                                                         "earlier gap: the line needs more room between them")
+                                              .arg(name, name2));
+                    }
+                    dropDowns.append({c.rect, name});
+                    bottom = std::max(bottom, c.rect.bottom() + 1);
+                }
+                if (!p.mark.isEmpty()) {
+                    ControlSpec &m = spec(p.mark);
+                    const int rowTop = lineTop + a.row * step;
+                    m.rect.moveTo(b.markLeft, rowTop + int(std::lround((bfm.height() - m.rect.height()) / 2.0)));
+                }
+                break;
+            }
+            }
+        }
+        if (bottom > d.frame.top)
+            error(line.path, QStringLiteral("the line reaches down to %1, into the command buttons (top %2)")
+                                 .arg(bottom)
+                                 .arg(d.frame.top));
+    }
+
+    void printWord(const QString &text, const FontSpec &font, const QColor &colour, const QPointF &origin)
+    {
+        if (!m_final)
+            return;
+        ArtOp op;
+        op.type = ArtOp::Type::Text;
+        op.onBaseline = true;
+        op.origin = origin;
+        op.text = text;
+        op.font = font;
+        op.colour = colour;
+        d.background.art.append(op);
+    }
+
+    PageDescription &d;
+    const json::Source &m_src;
+    json::Errors &m_errs;
+    bool m_final;
+};
+
+} // namespace
+
+void Parser::parseSentences(const json::Node &n)
+{
+    n.allowOnly({"left", "top", "step", "right", "wrap", "font", "colour", "numbered", "firstNumber", "indent", "pad",
+                 "underline", "underlineColour", "answer", "dropdown", "dropdownShift", "mark", "lines"});
+    SentenceBlock b;
+    b.path = n.path();
+    FontSpec text;
+    text.family = QStringLiteral("Times New Roman");
+    text.pixelSize = 22;
+    b.font = n.has(QStringLiteral("font")) ? parseFont(n.field(QStringLiteral("font")), text) : text;
+    b.colour = n.has(QStringLiteral("colour")) ? n.field(QStringLiteral("colour")).toColour() : QColor(Qt::black);
+    b.left = n.field(QStringLiteral("left")).toInt();
+    b.top = n.optional(QStringLiteral("top")).toInt(-1);
+    b.step = n.optional(QStringLiteral("step")).toInt(0);
+    b.right = n.optional(QStringLiteral("right")).toInt(815);
+    b.wrap = n.optional(QStringLiteral("wrap")).toBool(false);
+    const bool numbered = n.optional(QStringLiteral("numbered")).toBool(false);
+    const int firstNumber = n.optional(QStringLiteral("firstNumber")).toInt(1);
+    b.indent = n.optional(QStringLiteral("indent")).toInt(numbered ? 28 : 0);
+    b.pad = n.optional(QStringLiteral("pad")).toInt(0);
+    b.underline = n.optional(QStringLiteral("underline")).toString(QStringLiteral("dot")) == QLatin1String("dot");
+    if (n.has(QStringLiteral("underline")))
+        n.field(QStringLiteral("underline")).toChoice({QStringLiteral("dot"), QStringLiteral("none")});
+    b.underlineColour = n.has(QStringLiteral("underlineColour")) ? n.field(QStringLiteral("underlineColour")).toColour()
+                                                                 : QColor(0x50, 0x60, 0xa0);
+    b.dropdownShift = n.has(QStringLiteral("dropdownShift")) ? n.field(QStringLiteral("dropdownShift")).toPoint()
+                                                             : QPoint(-3, 0);
+
+    // The looks of the controls a gap brings: its answer, drop-downs and mark.
+    const QString placed = QStringLiteral("the line places this control");
+    ControlSpec answer;
+    answer.cls = QStringLiteral("label");
+    answer.font = b.font;
+    answer.font->italic = true;
+    answer.fontColour = colours::clBlue;
+    int answerHeight = -1;
+    if (n.has(QStringLiteral("answer"))) {
+        const json::Node look = withStyle(n.field(QStringLiteral("answer")));
+        forbid(look, {"name", "names", "lefts", "tops", "rect", "left", "top", "width", "size", "parent"}, placed);
+        fillControl(answer, look);
+        answerHeight = look.optional(QStringLiteral("height")).toInt(-1);
+    }
+    ControlSpec dropdown;
+    dropdown.cls = QStringLiteral("combo");
+    dropdown.font = FontSpec{QStringLiteral("Times New Roman"), 19, false, true, false, false};
+    dropdown.fontColour = colours::clRed;
+    dropdown.colour = colours::clInfoBk;
+    if (n.has(QStringLiteral("dropdown"))) {
+        const json::Node look = withStyle(n.field(QStringLiteral("dropdown")));
+        forbid(look, {"name", "names", "lefts", "tops", "rect", "left", "top", "parent"}, placed);
+        fillControl(dropdown, look);
+        if (dropdown.cls != QLatin1String("combo"))
+            look.error(QStringLiteral("a drop-down is of class combo"));
+        b.dropdownSize = dropdown.rect.size();
+    }
+    ControlSpec mark;
+    mark.cls = QStringLiteral("mark");
+    mark.visible = false;
+    mark.rect = QRect(0, 0, 24, 24);
+    if (n.has(QStringLiteral("mark"))) {
+        const json::Node look = withStyle(n.field(QStringLiteral("mark")));
+        forbid(look, {"name", "names", "lefts", "tops", "rect", "top", "parent"}, placed);
+        fillControl(mark, look);
+    }
+    b.markLeft = n.has(QStringLiteral("mark")) && n.field(QStringLiteral("mark")).has(QStringLiteral("left"))
+                     ? mark.rect.left()
+                     : b.left - mark.rect.width() - 6;
+
+    auto parsePart = [&](const json::Node &raw) {
+        SentencePart p;
+        p.path = raw.path();
+        p.font = b.font;
+        p.colour = b.colour;
+        if (raw.isString()) {
+            p.text = raw.toString();
+            return p;
+        }
+        if (!raw.isObject()) {
+            raw.error(QStringLiteral("a part is a text, {\"text\": …}, {\"gap\": …}, {\"name\": …} or {\"tab\": x}"));
+            return p;
+        }
+        if (raw.has(QStringLiteral("tab"))) {
+            raw.allowOnly({"tab"});
+            p.type = SentencePart::Type::Tab;
+            p.tab = raw.field(QStringLiteral("tab")).toInt();
+            if (b.wrap)
+                raw.error(QStringLiteral("a line that wraps has no tabs"));
+            return p;
+        }
+        if (raw.has(QStringLiteral("gap"))) {
+            const json::Node g = withStyle(raw);
+            QStringList allowed = controlFields();
+            allowed += kGapOwnFields;
+            g.allowOnly(allowed);
+            forbid(g, {"name", "names", "lefts", "tops", "rect", "size", "parent", "pad"}, placed);
+            p.type = SentencePart::Type::Gap;
+            p.control = g.field(QStringLiteral("gap")).toString();
+            if (g.has(QStringLiteral("combo"))) {
+                const json::Node c = g.field(QStringLiteral("combo"));
+                p.combos = c.isArray() ? c.toStringList() : QStringList{c.toString()};
+            }
+            p.mark = g.optional(QStringLiteral("mark")).toString(QString());
+            p.widest = g.optional(QStringLiteral("widest")).toString(QString());
+            p.width = g.optional(QStringLiteral("width")).toInt(-1);
+            p.left = g.optional(QStringLiteral("left")).toInt(-1);
+            p.top = g.optional(QStringLiteral("top")).toInt(-1);
+            p.height = g.optional(QStringLiteral("height")).toInt(answerHeight);
+            if (b.wrap && (p.left >= 0 || p.top >= 0))
+                g.error(QStringLiteral("a gap with a stated place needs a line that does not wrap"));
+            QJsonObject own = g.value().toObject();
+            for (const QString &k : kGapOwnFields)
+                own.remove(k);
+            ControlSpec a = answer;
+            fillControl(a, nodeAt(own, g));
+            a.name = p.control;
+            if (a.cls == QLatin1String("label"))
+                a.align = Qt::AlignLeft | (a.align & Qt::AlignVertical_Mask);
+            a.rect = QRect();
+            addControl(a, g.field(QStringLiteral("gap")));
+            for (const QString &name : std::as_const(p.combos)) {
+                ControlSpec c = dropdown;
+                c.name = name;
+                addControl(c, g.field(QStringLiteral("combo")));
+            }
+            if (!p.mark.isEmpty()) {
+                ControlSpec m = mark;
+                m.name = p.mark;
+                addControl(m, g.field(QStringLiteral("mark")));
+            }
+            return p;
+        }
+        if (raw.has(QStringLiteral("name"))) {
+            const json::Node c = withStyle(raw);
+            forbid(c, {"names", "lefts", "tops", "rect", "left", "top", "size", "parent"}, placed);
+            p.type = SentencePart::Type::Control;
+            ControlSpec spec;
+            spec.cls = QStringLiteral("label");
+            fillControl(spec, c);
+            spec.name = c.field(QStringLiteral("name")).toString();
+            spec.rect = QRect();
+            p.control = spec.name;
+            p.width = c.optional(QStringLiteral("width")).toInt(-1);
+            p.height = c.optional(QStringLiteral("height")).toInt(-1);
+            addControl(spec, c);
+            return p;
+        }
+        raw.allowOnly({"text", "font", "colour"});
+        p.text = raw.field(QStringLiteral("text")).toString();
+        if (raw.has(QStringLiteral("font")))
+            p.font = parseFont(raw.field(QStringLiteral("font")), b.font);
+        if (raw.has(QStringLiteral("colour")))
+            p.colour = raw.field(QStringLiteral("colour")).toColour();
+        return p;
+    };
+
+    int index = 0;
+    for (const json::Node &ln : n.field(QStringLiteral("lines")).elements()) {
+        SentenceLine line;
+        line.path = ln.path();
+        if (numbered)
+            line.number = QStringLiteral("%1.").arg(firstNumber + index);
+        QList<json::Node> parts;
+        if (ln.isObject()) {
+            ln.allowOnly({"parts", "number", "top"});
+            parts = ln.field(QStringLiteral("parts")).elements();
+            line.top = ln.optional(QStringLiteral("top")).toInt(-1);
+            line.number = ln.optional(QStringLiteral("number")).toString(line.number);
+        } else if (ln.isString()) {
+            parts = {ln};
+        } else {
+            parts = ln.elements();
+        }
+        for (const json::Node &part : std::as_const(parts))
+            line.parts.append(parsePart(part));
+        for (const SentencePart &p : std::as_const(line.parts)) {
+            if (line.top >= 0 && p.top >= 0)
+                errorAt(p.path, QStringLiteral("the line states its top already"));
+        }
+        b.lines.append(line);
+        ++index;
+    }
+    sentences.append(b);
+}
+
+void Parser::layOutSentences(bool final)
+{
+    SentenceLayout layout(d, src, errs, final);
+    for (const SentenceBlock &b : std::as_const(sentences))
+        layout.layOut(b);
+}
+
+} // namespace kazgram::detail
