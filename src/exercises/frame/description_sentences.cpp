@@ -20,9 +20,9 @@ namespace kazgram::detail {
 namespace {
 
 // Fields of a gap that are not fields of its answer control.
-const QStringList kGapOwnFields{QStringLiteral("gap"), QStringLiteral("combo"), QStringLiteral("mark"),
-                                QStringLiteral("widest"), QStringLiteral("width"), QStringLiteral("left"),
-                                QStringLiteral("top")};
+const QStringList kGapOwnFields{QStringLiteral("gap"),   QStringLiteral("combo"),    QStringLiteral("mark"),
+                                QStringLiteral("widest"), QStringLiteral("width"),  QStringLiteral("left"),
+                                QStringLiteral("top"),    QStringLiteral("markAt"), QStringLiteral("dropdown")};
 
 // Reports every field of `keys` that `n` carries: the line decides them.
 void forbid(const json::Node &n, std::initializer_list<const char *> keys, const QString &why)
@@ -42,6 +42,9 @@ qreal textInset(const ControlSpec &c)
     return 0;
 }
 
+// Room on each side of a mark that stands in the text.
+constexpr int kMarkPad = 3;
+
 // Extra width of an answer label beyond its widest text, so that the slant of
 // an italic last letter is not cut.
 int overhang(const ControlSpec &c)
@@ -52,7 +55,7 @@ int overhang(const ControlSpec &c)
 
 struct Atom
 {
-    enum class Kind { Word, Blank, Gap, Control, Tab };
+    enum class Kind { Word, Blank, Gap, Control, Tab, Mark };
     Kind kind = Kind::Word;
     const SentencePart *part = nullptr;
     QString text;      // word or blank
@@ -149,8 +152,9 @@ private:
     }
 
     // The room a gap keeps for its answers: its stated width, or the widest
-    // text the page's engines can write into its answer control.
-    qreal roomOf(const SentencePart &p)
+    // text the page's engines can write into its answer control; in a block
+    // that keeps its drop-downs clear, at least as wide as they reach.
+    qreal roomOf(const SentenceBlock &b, const SentencePart &p)
     {
         const ControlSpec &a = spec(p.control);
         const qreal inset = textInset(a);
@@ -186,6 +190,11 @@ private:
             error(p.path, QStringLiteral("no answer of %1 is known to the page (no engine writes a text it shows, "
                                          "and it has none): state its \"widest\" answer or its \"width\"")
                               .arg(p.control));
+        if (b.roomForDropdowns && !p.combos.isEmpty() && p.dropdownSize.width() > 0) {
+            const int n = int(p.combos.size());
+            const qreal reach = b.dropdownShift.x() + n * p.dropdownSize.width() + 2 * (n - 1) - inset;
+            widest = std::max(widest, reach);
+        }
         return std::ceil(widest);
     }
 
@@ -215,7 +224,7 @@ private:
             case SentencePart::Type::Gap:
                 a.kind = Atom::Kind::Gap;
                 a.inset = textInset(spec(p.control));
-                a.width = roomOf(p);
+                a.width = roomOf(b, p);
                 break;
             case SentencePart::Type::Control: {
                 a.kind = Atom::Kind::Control;
@@ -228,6 +237,32 @@ private:
                 break;
             }
             atoms.append(a);
+        }
+        // A mark that stands in the text takes room before or after the word
+        // that holds its gap (the stem, the gap and the rest of the word).
+        for (int i = 0; i < atoms.size(); ++i) {
+            const SentencePart &p = *atoms[i].part;
+            if (atoms[i].kind != Atom::Kind::Gap || p.mark.isEmpty() || p.markAt == SentencePart::MarkAt::Column)
+                continue;
+            auto inWord = [&](int k) {
+                return k >= 0 && k < atoms.size() && atoms[k].kind != Atom::Kind::Blank && atoms[k].kind != Atom::Kind::Tab;
+            };
+            int at = i;
+            if (p.markAt == SentencePart::MarkAt::Before) {
+                while (inWord(at - 1))
+                    --at;
+            } else {
+                while (inWord(at + 1))
+                    ++at;
+                ++at;
+            }
+            Atom m;
+            m.kind = Atom::Kind::Mark;
+            m.part = &p;
+            m.width = spec(p.mark).rect.width() + 2 * kMarkPad;
+            atoms.insert(at, m);
+            if (at <= i)
+                ++i;
         }
         // A word that goes on after its gap ("көл…к") is shown by the gap's
         // label right after the answer, so that the word closes up around
@@ -382,6 +417,13 @@ private:
             case Atom::Kind::Blank:
             case Atom::Kind::Tab:
                 break;
+            case Atom::Kind::Mark: {
+                ControlSpec &m = spec(p.mark);
+                const int rowTop = lineTop + a.row * step;
+                m.rect.moveTo(int(std::lround(a.x)) + kMarkPad,
+                              rowTop + int(std::lround((bfm.height() - m.rect.height()) / 2.0)));
+                break;
+            }
             case Atom::Kind::Control: {
                 ControlSpec &c = spec(p.control);
                 const int h = heightOf(c, p.height);
@@ -419,8 +461,8 @@ private:
                 int x = left + b.dropdownShift.x();
                 for (const QString &name : p.combos) {
                     ControlSpec &c = spec(name);
-                    const QSize size(b.dropdownSize.width() > 0 ? b.dropdownSize.width() : width + 28,
-                                     b.dropdownSize.height() > 0 ? b.dropdownSize.height() : h + 6);
+                    const QSize size(p.dropdownSize.width() > 0 ? p.dropdownSize.width() : width + 28,
+                                     p.dropdownSize.height() > 0 ? p.dropdownSize.height() : h + 6);
                     const int top = answer.rect.top() + (h - size.height()) / 2 + b.dropdownShift.y();
                     c.rect = QRect(QPoint(x, top), size);
                     x += size.width() + 2;
@@ -433,7 +475,7 @@ private:
                     dropDowns.append({c.rect, name});
                     bottom = std::max(bottom, c.rect.bottom() + 1);
                 }
-                if (!p.mark.isEmpty()) {
+                if (!p.mark.isEmpty() && p.markAt == SentencePart::MarkAt::Column) {
                     ControlSpec &m = spec(p.mark);
                     const int rowTop = lineTop + a.row * step;
                     m.rect.moveTo(b.markLeft, rowTop + int(std::lround((bfm.height() - m.rect.height()) / 2.0)));
@@ -473,7 +515,8 @@ private:
 void Parser::parseSentences(const json::Node &n)
 {
     n.allowOnly({"left", "top", "step", "right", "wrap", "font", "colour", "numbered", "firstNumber", "indent", "pad",
-                 "underline", "underlineColour", "answer", "dropdown", "dropdownShift", "mark", "lines"});
+                 "underline", "underlineColour", "answer", "dropdown", "dropdownShift", "roomForDropdowns", "mark",
+                 "lines"});
     SentenceBlock b;
     b.path = n.path();
     FontSpec text;
@@ -497,6 +540,7 @@ void Parser::parseSentences(const json::Node &n)
                                                                  : QColor(0x50, 0x60, 0xa0);
     b.dropdownShift = n.has(QStringLiteral("dropdownShift")) ? n.field(QStringLiteral("dropdownShift")).toPoint()
                                                              : QPoint(-3, 0);
+    b.roomForDropdowns = n.optional(QStringLiteral("roomForDropdowns")).toBool(false);
 
     // The looks of the controls a gap brings: its answer, drop-downs and mark.
     const QString placed = QStringLiteral("the line places this control");
@@ -517,14 +561,16 @@ void Parser::parseSentences(const json::Node &n)
     dropdown.font = FontSpec{QStringLiteral("Times New Roman"), 19, false, true, false, false};
     dropdown.fontColour = colours::clRed;
     dropdown.colour = colours::clInfoBk;
-    if (n.has(QStringLiteral("dropdown"))) {
-        const json::Node look = withStyle(n.field(QStringLiteral("dropdown")));
+    // A drop-down look (the block's, or a gap's own over it).
+    auto takeDropdownLook = [&](ControlSpec &c, const json::Node &field) {
+        const json::Node look = withStyle(field);
         forbid(look, {"name", "names", "lefts", "tops", "rect", "left", "top", "parent"}, placed);
-        fillControl(dropdown, look);
-        if (dropdown.cls != QLatin1String("combo"))
+        fillControl(c, look);
+        if (c.cls != QLatin1String("combo"))
             look.error(QStringLiteral("a drop-down is of class combo"));
-        b.dropdownSize = dropdown.rect.size();
-    }
+    };
+    if (n.has(QStringLiteral("dropdown")))
+        takeDropdownLook(dropdown, n.field(QStringLiteral("dropdown")));
     ControlSpec mark;
     mark.cls = QStringLiteral("mark");
     mark.visible = false;
@@ -577,6 +623,17 @@ void Parser::parseSentences(const json::Node &n)
             p.left = g.optional(QStringLiteral("left")).toInt(-1);
             p.top = g.optional(QStringLiteral("top")).toInt(-1);
             p.height = g.optional(QStringLiteral("height")).toInt(answerHeight);
+            if (g.has(QStringLiteral("markAt"))) {
+                const QString at = g.field(QStringLiteral("markAt"))
+                                       .toChoice({QStringLiteral("column"), QStringLiteral("before"), QStringLiteral("after")});
+                p.markAt = at == QLatin1String("before") ? SentencePart::MarkAt::Before
+                           : at == QLatin1String("after") ? SentencePart::MarkAt::After
+                                                           : SentencePart::MarkAt::Column;
+            }
+            ControlSpec gapDropdown = dropdown;
+            if (g.has(QStringLiteral("dropdown")))
+                takeDropdownLook(gapDropdown, g.field(QStringLiteral("dropdown")));
+            p.dropdownSize = gapDropdown.rect.size();
             if (b.wrap && (p.left >= 0 || p.top >= 0))
                 g.error(QStringLiteral("a gap with a stated place needs a line that does not wrap"));
             QJsonObject own = g.value().toObject();
@@ -590,7 +647,7 @@ void Parser::parseSentences(const json::Node &n)
             a.rect = QRect();
             addControl(a, g.field(QStringLiteral("gap")));
             for (const QString &name : std::as_const(p.combos)) {
-                ControlSpec c = dropdown;
+                ControlSpec c = gapDropdown;
                 c.name = name;
                 addControl(c, g.field(QStringLiteral("combo")));
             }

@@ -41,6 +41,9 @@ struct SentencePart
     int top = -1;          // gap: a stated top of its answer control
     int height = -1;       // gap or control: a stated height of the control
     int tab = 0;           // tab: where the next part starts
+    QSize dropdownSize;    // gap: its drop-downs' size (empty: from the answer)
+    enum class MarkAt { Column, Before, After };
+    MarkAt markAt = MarkAt::Column; // gap: its mark in the block's column, or in the text by its word
 };
 
 struct SentenceLine
@@ -66,7 +69,7 @@ struct SentenceBlock
     bool underline = true;
     QColor underlineColour;
     QPoint dropdownShift;
-    QSize dropdownSize;    // empty: from the answer
+    bool roomForDropdowns = false; // a gap's room reaches past its drop-downs
     int markLeft = 0;
     QList<SentenceLine> lines;
 };
