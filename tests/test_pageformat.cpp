@@ -435,7 +435,7 @@ void PageFormatTest::answersStandAgainstTheirStems()
 
     // The drop-down lies over the gap, the mark stands in its column beside the row.
     auto *combo = qobject_cast<QComboBox *>(b.control(QStringLiteral("ComboBox901")));
-    QCOMPARE(combo->geometry().topLeft().x(), label->x() - 3);
+    QCOMPARE(combo->x(), label->x());
     QCOMPARE(combo->size(), QSize(53, 31));
     QVERIFY(qAbs(combo->geometry().center().y() - label->geometry().center().y()) <= 1);
     QWidget *mark = b.control(QStringLiteral("Image902"));
@@ -581,7 +581,7 @@ void PageFormatTest::aGapGivesItsDropDownsALookOfTheirOwn()
     // The other gap keeps the block's look, and both stand over their answers.
     QCOMPARE(block->size(), QSize(53, 31));
     QCOMPARE(backgroundColour(block), colours::clInfoBk);
-    QCOMPARE(own->x(), b.label(QStringLiteral("Label902"))->x() - 3);
+    QCOMPARE(own->x(), b.label(QStringLiteral("Label902"))->x());
     testsupport::chooseByMouse(own, 2);
     QCOMPARE(b.label(QStringLiteral("Label902"))->text(), QStringLiteral("ды"));
 }
@@ -594,17 +594,17 @@ void PageFormatTest::roomForDropDownsKeepsTheTextClear()
     const BuiltPage b = buildPage(text);
     QVERIFY(b.page);
     const QFontMetricsF font(timesPx(22));
-    // The 53-pixel drop-downs, 3 pixels left of their answers, reach 50 pixels
-    // into the gap: wider than any ending, so the room is theirs.
+    // The 53-pixel drop-downs, standing at their answers' left edges, reach 53
+    // pixels into the gap: wider than any ending, so the room is theirs.
     TLabel *label = b.label(QStringLiteral("Label902"));
     QWidget *combo = b.control(QStringLiteral("ComboBox902"));
     const ArtOp *next = printed(*b.desc, QStringLiteral("іздедің"));
-    QCOMPARE(qRound(next->origin.x()), qRound(label->x() + 50 + font.horizontalAdvance(QStringLiteral(" "))));
+    QCOMPARE(qRound(next->origin.x()), qRound(label->x() + 53 + font.horizontalAdvance(QStringLiteral(" "))));
     QVERIFY(combo->geometry().right() < next->origin.x());
     // While the gap is empty, the rest of a word waits behind the drop-down too;
     // an answer closes it up.
     TLabel *first = b.label(QStringLiteral("Label901"));
-    QCOMPARE(first->trailLeft(), 50);
+    QCOMPARE(first->trailLeft(), 53);
     testsupport::chooseByMouse(qobject_cast<QComboBox *>(b.control(QStringLiteral("ComboBox901"))), 4);
     QCOMPARE(first->trailLeft(), qRound(QFontMetricsF(first->font()).horizontalAdvance(QStringLiteral("ты"))));
 }

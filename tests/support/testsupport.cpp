@@ -1,9 +1,13 @@
 #include "support/testsupport.h"
 
 #include "content/contenttable.h"
+#include "exercises/frame/exercisepage.h"
+#include "exercises/frame/pagebackground.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -135,12 +139,36 @@ void typeThroughWindow(QWidget *window, const QString &text)
         QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+QString shownHint()
+{
+    const auto tops = QApplication::topLevelWidgets();
+    for (QWidget *w : tops) {
+        auto *label = qobject_cast<QLabel *>(w);
+        if (label && label->isVisible() && label->windowType() == Qt::ToolTip)
+            return label->text();
+    }
+    return QString();
+}
+
 void settle()
 {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+void clickMiddle(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+}
+
+void moveOverSheet(const kazgram::ExercisePage &page)
+{
+    QPoint at(540, 100);
+    if (page.background()->mapToGlobal(at) == QCursor::pos())
+        at.rx() += 1;
+    QTest::mouseMove(page.background(), at);
 }
 
 } // namespace testsupport

@@ -242,13 +242,14 @@ private:
         // that holds its gap (the stem, the gap and the rest of the word).
         for (int i = 0; i < atoms.size(); ++i) {
             const SentencePart &p = *atoms[i].part;
-            if (atoms[i].kind != Atom::Kind::Gap || p.mark.isEmpty() || p.markAt == SentencePart::MarkAt::Column)
+            if (atoms[i].kind != Atom::Kind::Gap || p.mark.isEmpty()
+                || (p.markAt != MarkPlace::Before && p.markAt != MarkPlace::After))
                 continue;
             auto inWord = [&](int k) {
                 return k >= 0 && k < atoms.size() && atoms[k].kind != Atom::Kind::Blank && atoms[k].kind != Atom::Kind::Tab;
             };
             int at = i;
-            if (p.markAt == SentencePart::MarkAt::Before) {
+            if (p.markAt == MarkPlace::Before) {
                 while (inWord(at - 1))
                     --at;
             } else {
@@ -472,13 +473,22 @@ private:
                                                          "earlier gap: the line needs more room between them")
                                               .arg(name, name2));
                     }
+                    if (c.rect.right() >= b.right)
+                        error(p.path, QStringLiteral("the drop-down %1 reaches %2, past the right edge %3")
+                                          .arg(name)
+                                          .arg(c.rect.right() + 1)
+                                          .arg(b.right));
                     dropDowns.append({c.rect, name});
                     bottom = std::max(bottom, c.rect.bottom() + 1);
                 }
-                if (!p.mark.isEmpty() && p.markAt == SentencePart::MarkAt::Column) {
+                if (!p.mark.isEmpty() && (p.markAt == MarkPlace::Column || p.markAt == MarkPlace::Above)) {
                     ControlSpec &m = spec(p.mark);
                     const int rowTop = lineTop + a.row * step;
-                    m.rect.moveTo(b.markLeft, rowTop + int(std::lround((bfm.height() - m.rect.height()) / 2.0)));
+                    if (p.markAt == MarkPlace::Above)
+                        m.rect.moveTo(int(std::lround(a.x + (a.width - m.rect.width()) / 2.0)),
+                                      rowTop - m.rect.height() + 4);
+                    else
+                        m.rect.moveTo(b.markLeft, rowTop + int(std::lround((bfm.height() - m.rect.height()) / 2.0)));
                 }
                 break;
             }
@@ -512,11 +522,20 @@ private:
 
 } // namespace
 
+namespace {
+MarkPlace markPlace(const json::Node &n)
+{
+    static const QStringList names{QStringLiteral("column"), QStringLiteral("above"), QStringLiteral("before"),
+                                   QStringLiteral("after")};
+    return MarkPlace(std::max(0, int(names.indexOf(n.toChoice(names)))));
+}
+} // namespace
+
 void Parser::parseSentences(const json::Node &n)
 {
     n.allowOnly({"left", "top", "step", "right", "wrap", "font", "colour", "numbered", "firstNumber", "indent", "pad",
                  "underline", "underlineColour", "answer", "dropdown", "dropdownShift", "roomForDropdowns", "mark",
-                 "lines"});
+                 "markAt", "lines"});
     SentenceBlock b;
     b.path = n.path();
     FontSpec text;
@@ -539,7 +558,7 @@ void Parser::parseSentences(const json::Node &n)
     b.underlineColour = n.has(QStringLiteral("underlineColour")) ? n.field(QStringLiteral("underlineColour")).toColour()
                                                                  : QColor(0x50, 0x60, 0xa0);
     b.dropdownShift = n.has(QStringLiteral("dropdownShift")) ? n.field(QStringLiteral("dropdownShift")).toPoint()
-                                                             : QPoint(-3, 0);
+                                                             : QPoint(0, 0);
     b.roomForDropdowns = n.optional(QStringLiteral("roomForDropdowns")).toBool(false);
 
     // The looks of the controls a gap brings: its answer, drop-downs and mark.
@@ -580,6 +599,8 @@ void Parser::parseSentences(const json::Node &n)
         forbid(look, {"name", "names", "lefts", "tops", "rect", "top", "parent"}, placed);
         fillControl(mark, look);
     }
+    if (n.has(QStringLiteral("markAt")))
+        b.markAt = markPlace(n.field(QStringLiteral("markAt")));
     b.markLeft = n.has(QStringLiteral("mark")) && n.field(QStringLiteral("mark")).has(QStringLiteral("left"))
                      ? mark.rect.left()
                      : b.left - mark.rect.width() - 6;
@@ -623,13 +644,7 @@ void Parser::parseSentences(const json::Node &n)
             p.left = g.optional(QStringLiteral("left")).toInt(-1);
             p.top = g.optional(QStringLiteral("top")).toInt(-1);
             p.height = g.optional(QStringLiteral("height")).toInt(answerHeight);
-            if (g.has(QStringLiteral("markAt"))) {
-                const QString at = g.field(QStringLiteral("markAt"))
-                                       .toChoice({QStringLiteral("column"), QStringLiteral("before"), QStringLiteral("after")});
-                p.markAt = at == QLatin1String("before") ? SentencePart::MarkAt::Before
-                           : at == QLatin1String("after") ? SentencePart::MarkAt::After
-                                                           : SentencePart::MarkAt::Column;
-            }
+            p.markAt = g.has(QStringLiteral("markAt")) ? markPlace(g.field(QStringLiteral("markAt"))) : b.markAt;
             ControlSpec gapDropdown = dropdown;
             if (g.has(QStringLiteral("dropdown")))
                 takeDropdownLook(gapDropdown, g.field(QStringLiteral("dropdown")));

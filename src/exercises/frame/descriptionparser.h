@@ -24,6 +24,10 @@ QString nthName(const QString &first, int offset);
 // One piece of a sentence line: printed text, a gap (its answer control with
 // the drop-downs and the mark that belong to it), a control standing in the
 // text, or a jump to a fixed position.
+// Where a gap's result mark stands: in the block's mark column, over the
+// gap, or in the text before or after the word that holds the gap.
+enum class MarkPlace { Column, Above, Before, After };
+
 struct SentencePart
 {
     enum class Type { Text, Gap, Control, Tab };
@@ -42,8 +46,7 @@ struct SentencePart
     int height = -1;       // gap or control: a stated height of the control
     int tab = 0;           // tab: where the next part starts
     QSize dropdownSize;    // gap: its drop-downs' size (empty: from the answer)
-    enum class MarkAt { Column, Before, After };
-    MarkAt markAt = MarkAt::Column; // gap: its mark in the block's column, or in the text by its word
+    MarkPlace markAt = MarkPlace::Column; // gap: where its mark stands (the block's place unless it says)
 };
 
 struct SentenceLine
@@ -71,6 +74,7 @@ struct SentenceBlock
     QPoint dropdownShift;
     bool roomForDropdowns = false; // a gap's room reaches past its drop-downs
     int markLeft = 0;
+    MarkPlace markAt = MarkPlace::Column; // where the gaps' marks stand
     QList<SentenceLine> lines;
 };
 
