@@ -47,6 +47,7 @@ struct SentencePart
     int tab = 0;           // tab: where the next part starts
     QSize dropdownSize;    // gap: its drop-downs' size (empty: from the answer)
     MarkPlace markAt = MarkPlace::Column; // gap: where its mark stands (the block's place unless it says)
+    bool restFollows = false; // gap: its answer label shows the rest of the line after the answer
 };
 
 struct SentenceLine
