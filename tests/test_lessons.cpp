@@ -189,13 +189,13 @@ void LessonsTest::lessonsBeingWrittenMayBeMissing()
     QVERIFY2(run.errors.contains(QStringLiteral("\"3-9\" is not a range")), qPrintable(run.errors));
 }
 
-// The build made a picture of every lesson source, from that source; the
-// first lessons of the course are all there.
+// The build made a picture of every lesson source, from that source; all 93
+// lessons of the course are there.
 void LessonsTest::everyLessonSourceHasItsPicture()
 {
     const QStringList sources = QDir(kLessonDir).entryList({QStringLiteral("lesson*.html")}, QDir::Files, QDir::Name);
-    QVERIFY(sources.size() >= 21);
-    for (int number = 1; number <= 21; ++number)
+    QCOMPARE(sources.size(), 93);
+    for (int number = 1; number <= 93; ++number)
         QVERIFY2(sources.contains(lessons::sourceName(number)), qPrintable(lessons::sourceName(number)));
     const QString style = QString::fromUtf8(readFile(kLessonDir + QStringLiteral("/lesson.css")));
     for (const QString &name : sources) {
