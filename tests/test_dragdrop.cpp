@@ -17,7 +17,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolTip>
 #include <QWindow>
 
 using namespace kazgram;
@@ -86,6 +85,7 @@ private slots:
     void listDropAppendsWhereverDropped();
     void usedTileIsGreyStruckOutAndHintless();
     void fifteenthWordIsRefused();
+    void listsShowNeitherFocusFrameNorSelection();
     void lineMarks_data();
     void lineMarks();
     void listResetMakesTilesUsableAgain();
@@ -527,6 +527,49 @@ void DragDropTest::fifteenthWordIsRefused()
     QVERIFY(!extra->isEnabled());
 }
 
+// The columns are for reading: after the full-column message they have no
+// focus (no frame around line 1), and a click on a line marks nothing.
+void DragDropTest::listsShowNeitherFocusFrameNorSelection()
+{
+    QVERIFY(show(QStringLiteral("Z1")));
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    ListBox *left = list(QStringLiteral("ListBox1"));
+    ListBox *right = list(QStringLiteral("ListBox2"));
+    const QStringList fourteen{"Label2",  "Label3",  "Label35", "Label38", "Label40", "Label41", "Label42",
+                               "Label46", "Label50", "Label53", "Label55", "Label56", "Label57", "Label59"};
+    for (const QString &name : fourteen)
+        dragTo(tile(name), left);
+    dragTo(tile(QStringLiteral("Label47")), right);
+    {
+        testsupport::MessageBoxCatcher boxes;
+        dragTo(tile(QStringLiteral("Label49")), left);
+        QCOMPARE(boxes.count(), 1);
+    }
+    // The window system gives the window back its activation.
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    testsupport::settle();
+    for (ListBox *l : {left, right}) {
+        QVERIFY2(!l->hasFocus(), qPrintable(l->objectName()));
+        // A click on its first line, through the window.
+        const QPoint at = l->viewport()->mapTo(m_form.get(), l->visualItemRect(l->item(0)).center());
+        QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, at);
+        QVERIFY2(!l->hasFocus(), qPrintable(l->objectName()));
+        QVERIFY(l->selectedItems().isEmpty());
+        // Nothing on the line is drawn in the selection colour.
+        const QRect line = l->visualItemRect(l->item(0));
+        const QImage shot = l->viewport()->grab(line).toImage();
+        const QColor highlight = l->palette().color(QPalette::Active, QPalette::Highlight);
+        int highlighted = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x)
+                highlighted += shot.pixelColor(x, y) == highlight ? 1 : 0;
+        }
+        QCOMPARE(highlighted, 0);
+    }
+}
+
 void DragDropTest::lineMarks_data()
 {
     QTest::addColumn<QStringList>("left");
@@ -624,7 +667,7 @@ void DragDropTest::tileHintShowsWithItsHidePause()
     QCOMPARE(hints.hintPause(), 10);
     QCOMPARE(hints.formHint(), cs(QStringLiteral("in7")));
     QTRY_COMPARE(hints.shownFor(), t);
-    QCOMPARE(QToolTip::text(), cs(QStringLiteral("in7")));
+    QCOMPARE(testsupport::shownHint(), cs(QStringLiteral("in7")));
     // A used tile shows none.
     dragTo(t, list(QStringLiteral("ListBox2")));
     QTest::mouseMove(t, QPoint(6, 6));

@@ -204,7 +204,13 @@ void LessonsTest::everyLessonSourceHasItsPicture()
         QVERIFY2(!page.isNull(), qPrintable(name));
         QTextDocument doc;
         lessons::layOut(&doc, QString::fromUtf8(readFile(kLessonDir + QLatin1Char('/') + name)), style);
-        QCOMPARE(page.size(), QSize(lessons::kPageWidth, qCeil(doc.size().height())));
+        // Font fallback can move a line by a pixel between two processes, so
+        // the height is compared within a few pixels: a picture of another
+        // source differs by whole lines.
+        QCOMPARE(page.width(), lessons::kPageWidth);
+        const int height = qCeil(doc.size().height());
+        QVERIFY2(qAbs(page.height() - height) <= 3,
+                 qPrintable(QStringLiteral("%1: picture %2 px high, the source lays out at %3 px").arg(name).arg(page.height()).arg(height)));
     }
 }
 

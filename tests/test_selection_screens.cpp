@@ -63,6 +63,18 @@ void SelectionScreens::pages_data()
     QTest::newRow("Z26") << "Z26"
                          << QStringList{"Edit273", "Edit280", "Edit288", "Edit293", "Edit298", "Edit302", "Edit290", "Edit269"}
                          << QList<int>{};
+    QTest::newRow("Z29") << "Z29" << QStringList{"Edit341", "Edit350", "Edit336"} << QList<int>{};
+    QTest::newRow("Z31") << "Z31"
+                         << QStringList{"Edit358", "Edit361", "Edit364", "Edit369", "Edit370", "Edit375", "Edit377",
+                                        "Edit379", "Edit382", "Edit388", "Edit359", "Edit381"}
+                         << QList<int>{};
+    QTest::newRow("Z34") << "Z34" << QStringList{"Edit406", "Edit411", "Edit423", "Edit427", "Edit435", "Edit414", "Edit403"}
+                         << QList<int>{};
+    QTest::newRow("Z36") << "Z36"
+                         << QStringList{"Edit439", "Edit441", "Edit443", "Edit448", "Edit453", "Edit457", "Edit438", "Edit472"}
+                         << QList<int>{};
+    QTest::newRow("Z39") << "Z39" << QStringList{"Edit483", "Edit486", "Edit491", "Edit499", "Edit502", "Edit506", "Edit492", "Edit505"}
+                         << QList<int>{};
 }
 
 void SelectionScreens::pages()

@@ -1,5 +1,7 @@
 #include "exercises/frame/controls.h"
 
+#include "common/colours.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -64,6 +66,14 @@ void TLabel::setCaption(const QString &text)
         adjustSize();
 }
 
+void TLabel::setSlashed(bool on)
+{
+    if (m_slashed == on)
+        return;
+    m_slashed = on;
+    update();
+}
+
 void TLabel::setTrail(const QString &text, const QFont &font, const QColor &colour, int room)
 {
     m_trail = text;
@@ -81,15 +91,30 @@ int TLabel::trailLeft() const
 void TLabel::paintEvent(QPaintEvent *e)
 {
     QLabel::paintEvent(e);
-    if (m_trail.isEmpty())
+    if (m_trail.isEmpty() && !m_slashed)
         return;
-    // The caption is centred vertically: its baseline lies half the spare height below the top.
-    const QFontMetricsF fm(font());
-    const qreal baseline = (height() - fm.height()) / 2.0 + fm.ascent();
     QPainter p(this);
-    p.setFont(m_trailFont);
-    p.setPen(m_trailColour);
-    p.drawText(QPointF(trailLeft(), baseline), m_trail);
+    if (!m_trail.isEmpty()) {
+        // The caption is centred vertically: its baseline lies half the spare height below the top.
+        const QFontMetricsF fm(font());
+        const qreal baseline = (height() - fm.height()) / 2.0 + fm.ascent();
+        p.setFont(m_trailFont);
+        p.setPen(m_trailColour);
+        p.drawText(QPointF(trailLeft(), baseline), m_trail);
+    }
+    if (m_slashed)
+        paintLetterSlash(p, rect());
+}
+
+void paintLetterSlash(QPainter &p, const QRectF &box)
+{
+    const qreal width = qMax(2.0, qMin(box.width(), box.height()) / 8);
+    const qreal inset = width / 2;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colours::clRed, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(box.left() + inset, box.bottom() - inset), QPointF(box.right() - inset, box.top() + inset));
+    p.restore();
 }
 
 KAZGRAM_MOUSE_HANDLERS(TLabel, QLabel)
@@ -219,7 +244,10 @@ ListBox::ListBox(QWidget *parent)
     withoutScrollMenus(this);
     setMouseTracking(true);
     setDragDropMode(QAbstractItemView::NoDragDrop);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Its lines are only read: no focus (so no focus frame around a line)
+    // and no selection bar on a clicked line.
+    setFocusPolicy(Qt::NoFocus);
+    setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 

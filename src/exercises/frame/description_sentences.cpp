@@ -20,9 +20,9 @@ namespace kazgram::detail {
 namespace {
 
 // Fields of a gap that are not fields of its answer control.
-const QStringList kGapOwnFields{QStringLiteral("gap"),    QStringLiteral("combo"), QStringLiteral("mark"),
+const QStringList kGapOwnFields{QStringLiteral("gap"), QStringLiteral("combo"), QStringLiteral("mark"),
                                 QStringLiteral("widest"), QStringLiteral("width"), QStringLiteral("left"),
-                                QStringLiteral("top"),    QStringLiteral("separator")};
+                                QStringLiteral("top"), QStringLiteral("separator")};
 
 // Reports every field of `keys` that `n` carries: the line decides them.
 void forbid(const json::Node &n, std::initializer_list<const char *> keys, const QString &why)
@@ -493,15 +493,20 @@ private:
                                                          "earlier gap: the line needs more room between them")
                                               .arg(name, name2));
                     }
+                    if (c.rect.right() >= b.right)
+                        error(p.path, QStringLiteral("the drop-down %1 reaches %2, past the right edge %3")
+                                          .arg(name)
+                                          .arg(c.rect.right() + 1)
+                                          .arg(b.right));
                     dropDowns.append({c.rect, name});
                     bottom = std::max(bottom, c.rect.bottom() + 1);
                 }
                 if (!p.mark.isEmpty()) {
                     ControlSpec &m = spec(p.mark);
                     const int rowTop = lineTop + a.row * step;
-                    if (b.marksAbove) // centred over the gap's room, clear of the tops of the capitals
+                    if (b.marksAbove)
                         m.rect.moveTo(int(std::lround(a.x + (a.width - m.rect.width()) / 2.0)),
-                                      rowTop + int(std::floor(bfm.ascent() - bfm.capHeight())) - 1 - m.rect.height());
+                                      rowTop - m.rect.height() + 4);
                     else
                         m.rect.moveTo(b.markLeft, rowTop + int(std::lround((bfm.height() - m.rect.height()) / 2.0)));
                 }
@@ -541,7 +546,7 @@ void Parser::parseSentences(const json::Node &n)
 {
     n.allowOnly({"left", "top", "step", "right", "wrap", "font", "colour", "numbered", "firstNumber", "indent", "pad",
                  "underline", "underlineColour", "answer", "dropdown", "dropdownShift", "dropdownPlace", "separator",
-                 "mark", "markPlace", "lines"});
+                 "mark", "markAt", "lines"});
     SentenceBlock b;
     b.path = n.path();
     FontSpec text;
@@ -564,13 +569,10 @@ void Parser::parseSentences(const json::Node &n)
     b.underlineColour = n.has(QStringLiteral("underlineColour")) ? n.field(QStringLiteral("underlineColour")).toColour()
                                                                  : QColor(0x50, 0x60, 0xa0);
     b.dropdownShift = n.has(QStringLiteral("dropdownShift")) ? n.field(QStringLiteral("dropdownShift")).toPoint()
-                                                             : QPoint(-3, 0);
+                                                             : QPoint(0, 0);
     if (n.has(QStringLiteral("dropdownPlace")))
         b.dropdownsAfter = n.field(QStringLiteral("dropdownPlace")).toChoice({QStringLiteral("over"), QStringLiteral("after")})
                            == QLatin1String("after");
-    if (n.has(QStringLiteral("markPlace")))
-        b.marksAbove = n.field(QStringLiteral("markPlace")).toChoice({QStringLiteral("column"), QStringLiteral("above")})
-                       == QLatin1String("above");
 
     // The looks of the controls a gap brings: its answer, drop-downs and mark.
     const QString placed = QStringLiteral("the line places this control");
@@ -618,6 +620,9 @@ void Parser::parseSentences(const json::Node &n)
         forbid(look, {"name", "names", "lefts", "tops", "rect", "top", "parent"}, placed);
         fillControl(mark, look);
     }
+    b.marksAbove = n.optional(QStringLiteral("markAt")).toString(QStringLiteral("column")) == QLatin1String("above");
+    if (n.has(QStringLiteral("markAt")))
+        n.field(QStringLiteral("markAt")).toChoice({QStringLiteral("column"), QStringLiteral("above")});
     b.markLeft = n.has(QStringLiteral("mark")) && n.field(QStringLiteral("mark")).has(QStringLiteral("left"))
                      ? mark.rect.left()
                      : b.left - mark.rect.width() - 6;

@@ -69,7 +69,7 @@ struct SentenceBlock
     QPoint dropdownShift;
     bool dropdownsAfter = false; // the drop-downs stand after the answer's room, not over it
     int markLeft = 0;
-    bool marksAbove = false;     // each mark stands over its gap instead of in the mark column
+    bool marksAbove = false; // marks stand above their gaps, not in a column
     QList<SentenceLine> lines;
 };
 
