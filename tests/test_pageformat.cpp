@@ -147,6 +147,7 @@ private slots:
     void brokenSentenceLines();
     void answersStandAgainstTheirStems();
     void aWordClosesUpAroundItsAnswer();
+    void theRestOfTheLineFollowsItsAnswer();
     void statedPlacesAreMetByTheText();
     void longLinesWrapUnderTheirText();
     void twoPartDropDownsStandAfterTheirAnswer();
@@ -387,6 +388,13 @@ void PageFormatTest::brokenSentenceLines_data()
     QTest::newRow("part of no kind")
         << QByteArray(R"(" іздедің бе?"])") << QByteArray(R"(" іздедің бе?", 5])")
         << "sentences[0].lines[1][3]: a part is a text";
+    QTest::newRow("rest that follows its gap holds a tab")
+        << QByteArray(R"("mark": "Image901"}, " жақсы көреді."])")
+        << QByteArray(R"("mark": "Image901", "restFollows": true}, " жақсы", {"tab": 400}, "көреді."])")
+        << "sentences[0].lines[0][3]: the rest of the line after Label901 is shown by its answer";
+    QTest::newRow("rest that follows its gap in a line that wraps")
+        << QByteArray(R"("step": 40,)") << QByteArray(R"("step": 40, "wrap": true, "restFollows": true,)")
+        << "sentences[0].lines[0][1]: a gap whose rest follows it needs a line that does not wrap";
     QTest::newRow("printed run with a control field")
         << QByteArray(R"(" іздедің бе?"])") << QByteArray(R"({"text": " іздедің бе?", "cursor": "crNo"}])")
         << "sentences[0].lines[1][2].cursor: unknown field";
@@ -475,6 +483,33 @@ void PageFormatTest::aWordClosesUpAroundItsAnswer()
     QCOMPARE(label->text(), QStringLiteral("і")); // the caption holds the answer alone
     QCOMPARE(label->trailLeft(), qRound(answer.horizontalAdvance(QStringLiteral("і"))));
     QVERIFY(label->trailLeft() < room);
+}
+
+void PageFormatTest::theRestOfTheLineFollowsItsAnswer()
+{
+    // A gap kept wider than its answers: once answered, the rest of the line
+    // closes up behind the answer instead of waiting behind the room.
+    QByteArray text = sentencePage();
+    text.replace(R"("mark": {"left": 30},)", R"("mark": {"left": 30}, "restFollows": true,)");
+    text.replace(R"("mark": "Image901"})", R"("mark": "Image901", "width": 60})");
+    const BuiltPage b = buildPage(text);
+    QVERIFY(b.page);
+    const QFontMetricsF font(timesPx(22));
+    const QFontMetricsF answer(timesPx(21, true));
+    TLabel *label = b.label(QStringLiteral("Label901"));
+    QCOMPARE(label->trail(), QStringLiteral(" жақсы көреді."));
+    QVERIFY(!printed(*b.desc, QStringLiteral("жақсы")));
+    QVERIFY(!printed(*b.desc, QStringLiteral("көреді.")));
+    // Unanswered, the rest stands behind the room, where the line put it.
+    QCOMPARE(label->trailLeft(), 60);
+    QVERIFY(label->width() >= 60 + font.horizontalAdvance(label->trail()));
+    auto *combo = qobject_cast<QComboBox *>(b.control(QStringLiteral("ComboBox901")));
+    QVERIFY(combo->geometry().right() < label->x() + 60 + font.horizontalAdvance(QStringLiteral(" ")));
+    testsupport::chooseByMouse(combo, 5);
+    QCOMPARE(label->text(), QStringLiteral("ті"));
+    QCOMPARE(label->trailLeft(), qRound(answer.horizontalAdvance(QStringLiteral("ті"))));
+    // Every gap of the block carries its rest.
+    QCOMPARE(b.label(QStringLiteral("Label902"))->trail(), QStringLiteral(" іздедің бе?"));
 }
 
 void PageFormatTest::statedPlacesAreMetByTheText()

@@ -22,7 +22,7 @@ namespace {
 // Fields of a gap that are not fields of its answer control.
 const QStringList kGapOwnFields{QStringLiteral("gap"), QStringLiteral("combo"), QStringLiteral("mark"),
                                 QStringLiteral("widest"), QStringLiteral("width"), QStringLiteral("left"),
-                                QStringLiteral("top"), QStringLiteral("separator")};
+                                QStringLiteral("top"), QStringLiteral("separator"), QStringLiteral("restFollows")};
 
 // Reports every field of `keys` that `n` carries: the line decides them.
 void forbid(const json::Node &n, std::initializer_list<const char *> keys, const QString &why)
@@ -62,7 +62,8 @@ struct Atom
     qreal x = 0;       // where its text starts
     int row = 0;
     bool dropped = false; // a blank at a row break
-    int trail = -1;       // gap: the word rest its answer label shows after the answer
+    int trail = -1;       // gap: the first part its answer label shows after the answer
+    int trailEnd = -1;    // gap: one past the last such part
     int band = -1;        // gap: the room of its drop-downs after it
     bool inLabel = false; // word: shown by the answer label before it, not printed
 };
@@ -279,11 +280,40 @@ private:
             if (atoms[i].kind == Atom::Kind::Gap && atoms[i + 1].kind == Atom::Kind::Word
                 && spec(atoms[i].part->control).cls == QLatin1String("label")) {
                 atoms[i].trail = i + 1;
+                atoms[i].trailEnd = i + 2;
                 atoms[i + 1].inLabel = true;
             }
         }
+        // A gap whose rest follows it: its label shows all the text after it,
+        // so that the line closes up behind an answer narrower than its room.
+        for (int i = 0; i < atoms.size(); ++i) {
+            const SentencePart &p = *atoms[i].part;
+            if (atoms[i].kind != Atom::Kind::Gap || !p.restFollows)
+                continue;
+            if (spec(p.control).cls != QLatin1String("label")) {
+                error(p.path, QStringLiteral("only a label answer shows the rest of its line"));
+                break;
+            }
+            for (int k = i + 1; k < atoms.size(); ++k) {
+                const SentencePart &rest = *atoms[k].part;
+                const bool text = atoms[k].kind == Atom::Kind::Word || atoms[k].kind == Atom::Kind::Blank;
+                if (!text || toQFont(rest.font) != toQFont(atoms[i + 1].part->font)
+                    || rest.colour != atoms[i + 1].part->colour) {
+                    error(rest.path, QStringLiteral("the rest of the line after %1 is shown by its answer: it is "
+                                                    "text in one look, with no control, gap or tab")
+                                         .arg(p.control));
+                    return atoms;
+                }
+                atoms[k].inLabel = true;
+            }
+            if (i + 1 < atoms.size()) {
+                atoms[i].trail = i + 1;
+                atoms[i].trailEnd = int(atoms.size());
+            }
+            break;
+        }
         // Drop-downs standing after their gap take room in the line, after
-        // the rest of the word.
+        // the rest of the word (or of the line) its label shows.
         if (b.dropdownsAfter) {
             for (int i = 0; i < atoms.size(); ++i) {
                 if (atoms[i].kind != Atom::Kind::Gap || atoms[i].part->combos.isEmpty())
@@ -292,8 +322,18 @@ private:
                 band.kind = Atom::Kind::Band;
                 band.part = atoms[i].part;
                 band.width = b.dropdownShift.x() + dropDownBandWidth(*band.part, atoms[i].width, atoms[i].inset);
-                const int at = atoms[i].trail >= 0 ? atoms[i].trail + 1 : i + 1;
+                const int at = atoms[i].trail >= 0 ? atoms[i].trailEnd : i + 1;
                 atoms.insert(at, band);
+                // Indices of the parts at or past the band move on by one.
+                for (int k = 0; k < atoms.size(); ++k) {
+                    Atom &other = atoms[k];
+                    if (other.trail >= at)
+                        ++other.trail;
+                    if (other.trailEnd >= at && k != i)
+                        ++other.trailEnd;
+                    if (other.band >= at)
+                        ++other.band;
+                }
                 atoms[i].band = at;
             }
         }
@@ -457,11 +497,15 @@ private:
                 answer.rect = QRect(left, topFor(answer, h, baseline), width, h);
                 if (a.trail >= 0) {
                     const Atom &rest = atoms.at(a.trail);
-                    answer.trail = rest.text;
+                    qreal restWidth = 0;
+                    for (int k = a.trail; k < a.trailEnd; ++k) {
+                        answer.trail += atoms.at(k).text;
+                        restWidth += atoms.at(k).width;
+                    }
                     answer.trailFont = rest.part->font;
                     answer.trailColour = rest.part->colour;
                     answer.trailRoom = int(std::lround(a.width));
-                    answer.rect.setWidth(answer.trailRoom + int(std::ceil(rest.width)) + overhang(answer));
+                    answer.rect.setWidth(answer.trailRoom + int(std::ceil(restWidth)) + overhang(answer));
                 }
                 bottom = std::max(bottom, answer.rect.bottom() + 1);
                 if (m_final && b.underline) {
@@ -546,7 +590,7 @@ void Parser::parseSentences(const json::Node &n)
 {
     n.allowOnly({"left", "top", "step", "right", "wrap", "font", "colour", "numbered", "firstNumber", "indent", "pad",
                  "underline", "underlineColour", "answer", "dropdown", "dropdownShift", "dropdownPlace", "separator",
-                 "mark", "markAt", "lines"});
+                 "mark", "markAt", "restFollows", "lines"});
     SentenceBlock b;
     b.path = n.path();
     FontSpec text;
@@ -559,6 +603,7 @@ void Parser::parseSentences(const json::Node &n)
     b.step = n.optional(QStringLiteral("step")).toInt(0);
     b.right = n.optional(QStringLiteral("right")).toInt(815);
     b.wrap = n.optional(QStringLiteral("wrap")).toBool(false);
+    const bool restFollows = n.optional(QStringLiteral("restFollows")).toBool(false);
     const bool numbered = n.optional(QStringLiteral("numbered")).toBool(false);
     const int firstNumber = n.optional(QStringLiteral("firstNumber")).toInt(1);
     b.indent = n.optional(QStringLiteral("indent")).toInt(numbered ? 28 : 0);
@@ -673,8 +718,11 @@ void Parser::parseSentences(const json::Node &n)
             p.left = g.optional(QStringLiteral("left")).toInt(-1);
             p.top = g.optional(QStringLiteral("top")).toInt(-1);
             p.height = g.optional(QStringLiteral("height")).toInt(answerHeight);
+            p.restFollows = g.optional(QStringLiteral("restFollows")).toBool(restFollows);
             if (b.wrap && (p.left >= 0 || p.top >= 0))
                 g.error(QStringLiteral("a gap with a stated place needs a line that does not wrap"));
+            if (b.wrap && p.restFollows)
+                g.error(QStringLiteral("a gap whose rest follows it needs a line that does not wrap"));
             QJsonObject own = g.value().toObject();
             for (const QString &k : kGapOwnFields)
                 own.remove(k);

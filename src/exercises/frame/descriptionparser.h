@@ -42,6 +42,7 @@ struct SentencePart
     int top = -1;          // gap: a stated top of its answer control
     int height = -1;       // gap or control: a stated height of the control
     int tab = 0;           // tab: where the next part starts
+    bool restFollows = false; // gap: its answer label shows the rest of the line after the answer
 };
 
 struct SentenceLine
