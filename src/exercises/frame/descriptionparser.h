@@ -38,6 +38,7 @@ struct SentencePart
     QColor colour;         // printed text
     QString control;       // gap: its answer control; control: the control
     QStringList combos;    // gap: the drop-downs over it, side by side
+    QString separator;     // gap: a label created between its first and second drop-down
     QString mark;          // gap: its result mark
     QString widest;        // gap: the widest answer, where the line states it
     int width = -1;        // gap or control: a stated width
@@ -45,9 +46,8 @@ struct SentencePart
     int top = -1;          // gap: a stated top of its answer control
     int height = -1;       // gap or control: a stated height of the control
     int tab = 0;           // tab: where the next part starts
-    QSize dropdownSize;    // gap: its drop-downs' size (empty: from the answer)
-    MarkPlace markAt = MarkPlace::Column; // gap: where its mark stands (the block's place unless it says)
     bool restFollows = false; // gap: its answer label shows the rest of the line after the answer
+    MarkPlace markAt = MarkPlace::Column; // gap: where its mark stands (the block's place unless it says)
 };
 
 struct SentenceLine
@@ -73,9 +73,10 @@ struct SentenceBlock
     bool underline = true;
     QColor underlineColour;
     QPoint dropdownShift;
-    bool roomForDropdowns = false; // a gap's room reaches past its drop-downs
+    bool dropdownsAfter = false; // the drop-downs stand after the answer's room, not over it
     int markLeft = 0;
     MarkPlace markAt = MarkPlace::Column; // where the gaps' marks stand
+    bool roomForDropdowns = false; // a gap's room reaches past its drop-downs
     QList<SentenceLine> lines;
 };
 
