@@ -215,6 +215,14 @@ void ChoiceBox::showPopup()
 {
     withoutScrollBarMenus(view());
     QComboBox::showPopup();
+    // A list as narrow as a small drop-down would cut its entries short
+    // ("-т…ы"): it grows to the right until every entry shows whole.
+    QWidget *list = view()->window();
+    if (list == window())
+        return;
+    const int needed = view()->sizeHintForColumn(modelColumn()) + list->width() - view()->viewport()->width() + 4;
+    if (list->width() < needed)
+        list->resize(needed, list->height());
 }
 
 void ChoiceBox::childEvent(QChildEvent *e)
