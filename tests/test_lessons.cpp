@@ -189,13 +189,13 @@ void LessonsTest::lessonsBeingWrittenMayBeMissing()
     QVERIFY2(run.errors.contains(QStringLiteral("\"3-9\" is not a range")), qPrintable(run.errors));
 }
 
-// The build made a picture of every lesson source, from that source; the
-// first lessons of the course are all there.
+// The build made a picture of every lesson source, from that source; all 93
+// lessons of the course are there.
 void LessonsTest::everyLessonSourceHasItsPicture()
 {
     const QStringList sources = QDir(kLessonDir).entryList({QStringLiteral("lesson*.html")}, QDir::Files, QDir::Name);
-    QVERIFY(sources.size() >= 21);
-    for (int number = 1; number <= 21; ++number)
+    QCOMPARE(sources.size(), 93);
+    for (int number = 1; number <= 93; ++number)
         QVERIFY2(sources.contains(lessons::sourceName(number)), qPrintable(lessons::sourceName(number)));
     const QString style = QString::fromUtf8(readFile(kLessonDir + QStringLiteral("/lesson.css")));
     for (const QString &name : sources) {
@@ -204,7 +204,13 @@ void LessonsTest::everyLessonSourceHasItsPicture()
         QVERIFY2(!page.isNull(), qPrintable(name));
         QTextDocument doc;
         lessons::layOut(&doc, QString::fromUtf8(readFile(kLessonDir + QLatin1Char('/') + name)), style);
-        QCOMPARE(page.size(), QSize(lessons::kPageWidth, qCeil(doc.size().height())));
+        // Font fallback can move a line by a pixel between two processes, so
+        // the height is compared within a few pixels: a picture of another
+        // source differs by whole lines.
+        QCOMPARE(page.width(), lessons::kPageWidth);
+        const int height = qCeil(doc.size().height());
+        QVERIFY2(qAbs(page.height() - height) <= 3,
+                 qPrintable(QStringLiteral("%1: picture %2 px high, the source lays out at %3 px").arg(name).arg(page.height()).arg(height)));
     }
 }
 

@@ -422,7 +422,7 @@ void PageFormatTest::answersStandAgainstTheirStems()
 
     // The drop-down lies over the gap, the mark stands in its column beside the row.
     auto *combo = qobject_cast<QComboBox *>(b.control(QStringLiteral("ComboBox901")));
-    QCOMPARE(combo->geometry().topLeft().x(), label->x() - 3);
+    QCOMPARE(combo->x(), label->x());
     QCOMPARE(combo->size(), QSize(53, 31));
     QVERIFY(qAbs(combo->geometry().center().y() - label->geometry().center().y()) <= 1);
     QWidget *mark = b.control(QStringLiteral("Image902"));

@@ -307,6 +307,11 @@ void RulesViewerTest::openLessonWithoutNodeLeavesListAlone()
 
 void RulesViewerTest::missingLessonShowsErrorPageNamingFile()
 {
+    // A run directory that holds lesson 21 but not lesson 22.
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QFile::copy(lessonFile(21), dir.filePath(QStringLiteral("page21.jpg"))));
+    QDir::setCurrent(dir.path());
     auto form = makeForm();
     QVERIFY(!QFile::exists(lessonFile(22)));
     form->navigation()->openLesson(22, 21);
@@ -321,6 +326,7 @@ void RulesViewerTest::missingLessonShowsErrorPageNamingFile()
     // The viewer goes on: the next lesson with a picture shows again.
     clickButton(form.get(), "sSpeedButton4");
     verifyShowsLesson(form.get(), 21);
+    QDir::setCurrent(previous);
 }
 
 void RulesViewerTest::stateSurvivesOtherPages()

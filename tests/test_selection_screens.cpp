@@ -49,6 +49,20 @@ void SelectionScreens::pages_data()
     QTest::newRow("Z106") << "Z106" << QStringList{"Edit1045", "Edit1046", "Edit1047", "Edit1049", "Edit1050"}
                           << QList<int>{};
     QTest::newRow("Z108") << "Z108" << QStringList{"Edit1078", "Edit1080", "Edit1083", "Edit1082"} << QList<int>{};
+    // The noun pages: most right words, one missed, two wrong.
+    QTest::newRow("Z9") << "Z9" << QStringList{"Edit11", "Edit13", "Edit22", "Edit29", "Edit37", "Edit16", "Edit27"}
+                        << QList<int>{};
+    QTest::newRow("Z15") << "Z15"
+                         << QStringList{"Edit105", "Edit102", "Edit99", "Edit87", "Edit75", "Edit81", "Edit98", "Edit106"}
+                         << QList<int>{};
+    QTest::newRow("Z19") << "Z19"
+                         << QStringList{"Edit146", "Edit150", "Edit155", "Edit159", "Edit163", "Edit180", "Edit147", "Edit170"}
+                         << QList<int>{};
+    QTest::newRow("Z22") << "Z22" << QStringList{"Edit199", "Edit205", "Edit208", "Edit212", "Edit216", "Edit202", "Edit220"}
+                         << QList<int>{};
+    QTest::newRow("Z26") << "Z26"
+                         << QStringList{"Edit273", "Edit280", "Edit288", "Edit293", "Edit298", "Edit302", "Edit290", "Edit269"}
+                         << QList<int>{};
 }
 
 void SelectionScreens::pages()

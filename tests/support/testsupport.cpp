@@ -1,8 +1,11 @@
 #include "support/testsupport.h"
 
 #include "content/contenttable.h"
+#include "exercises/frame/exercisepage.h"
+#include "exercises/frame/pagebackground.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -141,6 +144,19 @@ void settle()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+void clickMiddle(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+}
+
+void moveOverSheet(const kazgram::ExercisePage &page)
+{
+    QPoint at(540, 100);
+    if (page.background()->mapToGlobal(at) == QCursor::pos())
+        at.rx() += 1;
+    QTest::mouseMove(page.background(), at);
 }
 
 } // namespace testsupport

@@ -9,6 +9,10 @@
 
 #include <memory>
 
+namespace kazgram {
+class ExercisePage;
+}
+
 namespace testsupport {
 
 // The run directory of the build: program, kaz.ini and picture files.
@@ -59,5 +63,12 @@ void typeThroughWindow(QWidget *window, const QString &text);
 
 // Runs pending events (deferred deletes included) a few times.
 void settle();
+
+// A left click in the middle of `w`.
+void clickMiddle(QWidget *w);
+
+// A real pointer move over the page's sheet, to a spot where the pointer is
+// not yet, so the sheet's mouse move (its background refresh) runs.
+void moveOverSheet(const kazgram::ExercisePage &page);
 
 } // namespace testsupport

@@ -1,6 +1,7 @@
 // Pictures of the drop-down pages' sheets that plain text art cannot give:
 // the example sentences of the letter choice page, whose vowels of the four
-// pairs stand out in colour (back vowels red, front vowels blue).
+// pairs stand out in colour (back vowels red, front vowels blue), and the
+// draughts board of the possessive endings page.
 #include "exercises/frame/drawings.h"
 
 #include <QFont>
@@ -55,10 +56,41 @@ void paintSentence(QPainter &p, const QRectF &r, const QString &text)
     }
 }
 
+// A draughts board in perspective-free plan: 8 × 8 squares, the dark ones
+// holding the two sides' pieces on their first three rows.
+void paintDraughtsBoard(QPainter &p, const QRectF &r)
+{
+    const qreal side = std::min(r.width(), r.height());
+    const QRectF board(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(92, 58, 30), 3));
+    p.setBrush(QColor(92, 58, 30));
+    p.drawRoundedRect(board.adjusted(-4, -4, 4, 4), 4, 4);
+    const qreal cell = side / 8;
+    for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 8; ++col) {
+            const QRectF sq(board.left() + col * cell, board.top() + row * cell, cell, cell);
+            const bool dark = (row + col) % 2 == 1;
+            p.fillRect(sq, dark ? QColor(140, 90, 50) : QColor(240, 220, 180));
+            if (!dark || (row > 2 && row < 5))
+                continue;
+            const QRectF piece = sq.adjusted(cell * 0.15, cell * 0.15, -cell * 0.15, -cell * 0.15);
+            p.setPen(QPen(QColor(40, 30, 20), 1));
+            p.setBrush(row < 3 ? QColor(30, 30, 30) : QColor(250, 248, 240));
+            p.drawEllipse(piece);
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(piece.adjusted(cell * 0.12, cell * 0.12, -cell * 0.12, -cell * 0.12));
+        }
+    }
+    p.restore();
+}
+
 } // namespace
 
 void registerDrawings()
 {
+    registerDrawing(QStringLiteral("draughts-board"), paintDraughtsBoard);
     static const QList<QPair<const char *, QString>> sentences{
         {"z2-sentence-1", QStringLiteral("Теңізде кеме жүзіп жүр.")},
         {"z2-sentence-2", QStringLiteral("Алма – дәмді жеміс.")},

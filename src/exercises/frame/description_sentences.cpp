@@ -430,13 +430,22 @@ private:
                                                          "earlier gap: the line needs more room between them")
                                               .arg(name, name2));
                     }
+                    if (c.rect.right() >= b.right)
+                        error(p.path, QStringLiteral("the drop-down %1 reaches %2, past the right edge %3")
+                                          .arg(name)
+                                          .arg(c.rect.right() + 1)
+                                          .arg(b.right));
                     dropDowns.append({c.rect, name});
                     bottom = std::max(bottom, c.rect.bottom() + 1);
                 }
                 if (!p.mark.isEmpty()) {
                     ControlSpec &m = spec(p.mark);
                     const int rowTop = lineTop + a.row * step;
-                    m.rect.moveTo(b.markLeft, rowTop + int(std::lround((bfm.height() - m.rect.height()) / 2.0)));
+                    if (b.marksAbove)
+                        m.rect.moveTo(int(std::lround(a.x + (a.width - m.rect.width()) / 2.0)),
+                                      rowTop - m.rect.height() + 4);
+                    else
+                        m.rect.moveTo(b.markLeft, rowTop + int(std::lround((bfm.height() - m.rect.height()) / 2.0)));
                 }
                 break;
             }
@@ -473,7 +482,7 @@ private:
 void Parser::parseSentences(const json::Node &n)
 {
     n.allowOnly({"left", "top", "step", "right", "wrap", "font", "colour", "numbered", "firstNumber", "indent", "pad",
-                 "underline", "underlineColour", "answer", "dropdown", "dropdownShift", "mark", "lines"});
+                 "underline", "underlineColour", "answer", "dropdown", "dropdownShift", "mark", "markAt", "lines"});
     SentenceBlock b;
     b.path = n.path();
     FontSpec text;
@@ -496,7 +505,7 @@ void Parser::parseSentences(const json::Node &n)
     b.underlineColour = n.has(QStringLiteral("underlineColour")) ? n.field(QStringLiteral("underlineColour")).toColour()
                                                                  : QColor(0x50, 0x60, 0xa0);
     b.dropdownShift = n.has(QStringLiteral("dropdownShift")) ? n.field(QStringLiteral("dropdownShift")).toPoint()
-                                                             : QPoint(-3, 0);
+                                                             : QPoint(0, 0);
 
     // The looks of the controls a gap brings: its answer, drop-downs and mark.
     const QString placed = QStringLiteral("the line places this control");
@@ -534,6 +543,9 @@ void Parser::parseSentences(const json::Node &n)
         forbid(look, {"name", "names", "lefts", "tops", "rect", "top", "parent"}, placed);
         fillControl(mark, look);
     }
+    b.marksAbove = n.optional(QStringLiteral("markAt")).toString(QStringLiteral("column")) == QLatin1String("above");
+    if (n.has(QStringLiteral("markAt")))
+        n.field(QStringLiteral("markAt")).toChoice({QStringLiteral("column"), QStringLiteral("above")});
     b.markLeft = n.has(QStringLiteral("mark")) && n.field(QStringLiteral("mark")).has(QStringLiteral("left"))
                      ? mark.rect.left()
                      : b.left - mark.rect.width() - 6;

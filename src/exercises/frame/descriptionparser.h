@@ -68,6 +68,7 @@ struct SentenceBlock
     QPoint dropdownShift;
     QSize dropdownSize;    // empty: from the answer
     int markLeft = 0;
+    bool marksAbove = false; // marks stand above their gaps, not in a column
     QList<SentenceLine> lines;
 };
 

@@ -3,6 +3,9 @@
 #include "exercises/frame/drawings.h"
 
 #include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <utility>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -24,6 +27,30 @@ void fillPath(QPainter &p, const QPainterPath &path, const QBrush &brush, const 
     p.drawPath(path);
 }
 
+// Starts a picture with rounded corners in the 240 × 200 design space: clipped
+// to its frame, with a sky from `top` to `bottom` colour down to `horizon`.
+void beginFramedPicture(QPainter &p, const QRectF &r, const QColor &top, const QColor &bottom, qreal horizon)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    toDesignSpace(p, r);
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(0, 0, 240, 200), 12, 12);
+    p.setClipPath(frame);
+    QLinearGradient sky(0, 0, 0, horizon);
+    sky.setColorAt(0, top);
+    sky.setColorAt(1, bottom);
+    p.fillRect(QRectF(0, 0, 240, 200), sky);
+}
+
+// Ends it with the frame's outline over everything.
+void endFramedPicture(QPainter &p)
+{
+    p.setClipping(false);
+    p.setPen(QPen(QColor(150, 130, 100), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(0.75, 0.75, 238.5, 198.5), 12, 12);
+}
+
 // A hill from the left edge (at height `left`) to the right edge (at `right`), filled to the bottom.
 void hill(QPainter &p, qreal left, const QPointF &c1, const QPointF &c2, qreal right, const QColor &colour)
 {
@@ -39,18 +66,10 @@ void hill(QPainter &p, qreal left, const QPointF &c1, const QPointF &c2, qreal r
 // A man walking up a winding path to a house on a green hill.
 void wayHome(QPainter &p, const QRectF &r)
 {
-    p.setRenderHint(QPainter::Antialiasing);
-    toDesignSpace(p, r);
+    beginFramedPicture(p, r, QColor(160, 208, 245), QColor(228, 243, 252), 120);
     const QColor ink(70, 52, 40);
 
-    // Sky and sun.
-    QPainterPath frame;
-    frame.addRoundedRect(QRectF(0, 0, 240, 200), 12, 12);
-    p.setClipPath(frame);
-    QLinearGradient sky(0, 0, 0, 120);
-    sky.setColorAt(0, QColor(160, 208, 245));
-    sky.setColorAt(1, QColor(228, 243, 252));
-    p.fillRect(QRectF(0, 0, 240, 200), sky);
+    // The sun.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 214, 90));
     p.drawEllipse(QPointF(36, 34), 17, 17);
@@ -184,17 +203,218 @@ void wayHome(QPainter &p, const QRectF &r)
         p.drawLine(g, g + QPointF(3, -7));
     }
 
-    p.setClipping(false);
-    p.setPen(QPen(QColor(150, 130, 100), 1.5));
+    endFramedPicture(p);
+}
+
+
+// Draws in a `w` × `h` design space scaled evenly into the middle of `r`.
+void toFittedSpace(QPainter &p, const QRectF &r, qreal w, qreal h)
+{
+    const qreal s = qMin(r.width() / w, r.height() / h);
+    p.translate(r.center().x() - w * s / 2, r.center().y() - h * s / 2);
+    p.scale(s, s);
+}
+
+// Three ripe apricots on a twig with two leaves (design space 210 × 90).
+void apricots(QPainter &p, const QRectF &r)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    toFittedSpace(p, r, 210, 90);
+    const QColor ink(150, 84, 30);
+    // The twig and its leaves behind the fruit.
+    p.setPen(QPen(QColor(110, 78, 50), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(40, 14), QPointF(170, 10));
+    for (const auto &[base, tip] : {std::pair{QPointF(92, 12), QPointF(122, -2)}, std::pair{QPointF(130, 11), QPointF(160, 30)}}) {
+        QPainterPath leaf;
+        const QPointF mid = (base + tip) / 2;
+        const QPointF n(-(tip.y() - base.y()) * 0.35, (tip.x() - base.x()) * 0.35);
+        leaf.moveTo(base);
+        leaf.quadTo(mid + n, tip);
+        leaf.quadTo(mid - n, base);
+        fillPath(p, leaf, QColor(96, 160, 70), QColor(60, 110, 50), 1.2);
+        p.setPen(QPen(QColor(60, 110, 50), 1));
+        p.drawLine(base, tip);
+    }
+    // The fruit: orange, with a blush and the groove down one side.
+    for (const QPointF &c : {QPointF(52, 54), QPointF(105, 58), QPointF(158, 54)}) {
+        QRadialGradient g(c + QPointF(-9, -10), 40);
+        g.setColorAt(0, QColor(255, 214, 120));
+        g.setColorAt(0.6, QColor(246, 160, 50));
+        g.setColorAt(1, QColor(222, 112, 30));
+        QPainterPath fruit;
+        fruit.addEllipse(c, 27, 29);
+        fillPath(p, fruit, g, ink, 1.4);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(226, 80, 40, 90));
+        p.drawEllipse(c + QPointF(10, 6), 12, 12);
+        p.setPen(QPen(QColor(190, 100, 30), 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath groove;
+        groove.moveTo(c + QPointF(2, -27));
+        groove.cubicTo(c + QPointF(-8, -12), c + QPointF(-8, 12), c + QPointF(0, 26));
+        p.drawPath(groove);
+        p.setPen(QPen(QColor(110, 78, 50), 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(c + QPointF(2, -27), c + QPointF(4, -40));
+    }
+}
+
+// An apple with a bite taken out of it (design space 100 × 100).
+void bittenApple(QPainter &p, const QRectF &r)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    toFittedSpace(p, r, 100, 100);
+    QPainterPath apple;
+    apple.moveTo(50, 26);
+    apple.cubicTo(66, 14, 94, 22, 92, 54);
+    apple.cubicTo(90, 80, 70, 96, 56, 92);
+    apple.cubicTo(52, 91, 48, 91, 44, 92);
+    apple.cubicTo(30, 96, 8, 80, 8, 54);
+    apple.cubicTo(8, 22, 34, 14, 50, 26);
+    // The bite: two tooth marks out of the right side, rimmed with the pale flesh.
+    QPainterPath bite;
+    bite.addEllipse(QPointF(94, 50), 14, 13);
+    bite.addEllipse(QPointF(90, 70), 12, 12);
+    QPainterPath rim;
+    rim.addEllipse(QPointF(94, 50), 18, 17);
+    rim.addEllipse(QPointF(90, 70), 16, 16);
+    QRadialGradient g(QPointF(34, 40), 60);
+    g.setColorAt(0, QColor(255, 120, 110));
+    g.setColorAt(0.5, QColor(214, 40, 40));
+    g.setColorAt(1, QColor(150, 20, 24));
+    fillPath(p, apple.subtracted(rim), g);
+    fillPath(p, apple.intersected(rim).subtracted(bite), QColor(250, 238, 196));
+    p.setPen(QPen(QColor(110, 20, 20), 1.6));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(0.75, 0.75, 238.5, 198.5), 12, 12);
+    p.drawPath(apple.subtracted(bite));
+    // Stem and leaf.
+    p.setPen(QPen(QColor(100, 70, 40), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(50, 27), QPointF(46, 10));
+    QPainterPath leaf;
+    leaf.moveTo(50, 16);
+    leaf.quadTo(60, 2, 76, 8);
+    leaf.quadTo(64, 22, 50, 16);
+    fillPath(p, leaf, QColor(100, 170, 70), QColor(60, 110, 50), 1.2);
+    // A shine.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 120));
+    p.drawEllipse(QRectF(22, 38, 10, 18));
+}
+
+// A bus seen from its side in a street, its door open: a long city bus
+// with a folding door by the front, or a minibus with its sliding door slid
+// back (design space 240 × 200).
+void busWithOpenDoor(QPainter &p, const QRectF &r, bool minibus)
+{
+    beginFramedPicture(p, r, QColor(170, 210, 240), QColor(232, 244, 252), 150);
+    const QColor ink(50, 50, 60);
+    // Houses in the distance, the pavement and the road.
+    p.setPen(Qt::NoPen);
+    const std::pair<QRectF, QColor> houses[] = {{QRectF(6, 40, 52, 100), QColor(214, 206, 190)},
+                                                {QRectF(66, 24, 60, 116), QColor(200, 214, 222)},
+                                                {QRectF(134, 52, 44, 88), QColor(226, 212, 196)},
+                                                {QRectF(186, 34, 54, 106), QColor(204, 196, 214)}};
+    for (const auto &[house, colour] : houses) {
+        p.setBrush(colour);
+        p.drawRect(house);
+    }
+    p.setBrush(QColor(255, 255, 255, 150));
+    for (int col = 0; col < 12; ++col)
+        for (int row = 0; row < 5; ++row)
+            p.drawRect(QRectF(12 + col * 19, 46 + row * 18, 8, 9));
+    p.setBrush(QColor(190, 186, 178));
+    p.drawRect(QRectF(0, 140, 240, 16));
+    p.setBrush(QColor(96, 100, 108));
+    p.drawRect(QRectF(0, 156, 240, 44));
+    p.setPen(QPen(QColor(240, 240, 240), 3, Qt::DashLine));
+    p.drawLine(QPointF(0, 186), QPointF(240, 186));
+
+    const QColor paint = minibus ? QColor(240, 240, 236) : QColor(214, 60, 50);
+    const QColor stripe = minibus ? QColor(46, 110, 180) : QColor(250, 220, 90);
+    const QColor glass(120, 170, 210);
+    const qreal left = minibus ? 40 : 10, right = minibus ? 214 : 230;
+    const qreal top = minibus ? 70 : 62, bottom = 164;
+
+    // Body, with a slanted windscreen at the front (right).
+    QPainterPath body;
+    body.moveTo(left + 8, top);
+    body.lineTo(right - (minibus ? 30 : 10), top);
+    body.quadTo(right - (minibus ? 8 : 2), top + (minibus ? 10 : 2), right, top + (minibus ? 40 : 20));
+    body.lineTo(right, bottom - 8);
+    body.quadTo(right, bottom, right - 8, bottom);
+    body.lineTo(left + 8, bottom);
+    body.quadTo(left, bottom, left, bottom - 8);
+    body.lineTo(left, top + 8);
+    body.quadTo(left, top, left + 8, top);
+    fillPath(p, body, paint, ink, 1.6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(stripe);
+    p.drawRect(QRectF(left + 1, bottom - 34, right - left - 2, 8));
+
+    // Windows along the side and the windscreen.
+    const qreal winTop = top + 8, winBottom = top + (minibus ? 40 : 44);
+    const qreal doorLeft = minibus ? 112 : 176, doorRight = minibus ? 150 : 204;
+    p.setBrush(glass);
+    p.setPen(QPen(ink, 1.2));
+    for (qreal x = left + 8; x + 24 <= doorLeft - 4; x += 30)
+        p.drawRoundedRect(QRectF(x, winTop, 26, winBottom - winTop), 3, 3);
+    if (minibus) {
+        p.drawRoundedRect(QRectF(doorRight + 6, winTop, 28, winBottom - winTop), 3, 3);
+        QPainterPath screen;
+        screen.moveTo(right - 26, winTop);
+        screen.quadTo(right - 8, winTop + 6, right - 3, winBottom);
+        screen.lineTo(right - 26, winBottom);
+        screen.closeSubpath();
+        fillPath(p, screen, glass, ink, 1.2);
+    } else {
+        p.drawRoundedRect(QRectF(right - 22, winTop - 2, 19, winBottom - winTop + 6), 3, 3);
+    }
+
+    // The open door: the dark doorway with a step and a handrail, and the
+    // door leaves folded back (city bus) or slid back over the body (minibus).
+    QPainterPath doorway;
+    doorway.addRoundedRect(QRectF(doorLeft, winTop - 2, doorRight - doorLeft, bottom - winTop), 3, 3);
+    fillPath(p, doorway, QColor(58, 52, 50), ink, 1.4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 110, 100));
+    p.drawRect(QRectF(doorLeft + 2, bottom - 14, doorRight - doorLeft - 4, 6));
+    p.setPen(QPen(QColor(250, 200, 60), 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(doorLeft + 7, winTop + 6), QPointF(doorLeft + 7, bottom - 16));
+    p.setPen(QPen(ink, 1.2));
+    p.setBrush(paint.darker(108));
+    if (minibus) {
+        // The sliding door stands out a little from the body, behind the doorway.
+        p.drawRoundedRect(QRectF(doorLeft - 42, winTop - 4, doorRight - doorLeft, bottom - winTop + 2), 3, 3);
+        p.setBrush(glass);
+        p.drawRoundedRect(QRectF(doorLeft - 38, winTop, doorRight - doorLeft - 8, winBottom - winTop - 2), 3, 3);
+    } else {
+        p.drawRect(QRectF(doorLeft - 1, winTop - 2, 5, bottom - winTop));
+        p.drawRect(QRectF(doorRight - 4, winTop - 2, 5, bottom - winTop));
+    }
+
+    // Headlight, wheels.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 236, 150));
+    p.drawEllipse(QPointF(right - 4, bottom - 20), 3, 4);
+    const qreal wheels[2][2] = {{48, 150}, {72, 186}};
+    for (const qreal x : wheels[minibus ? 1 : 0]) {
+        p.setBrush(QColor(34, 34, 38));
+        p.drawEllipse(QPointF(x, bottom + 2), 15, 15);
+        p.setBrush(QColor(170, 170, 176));
+        p.drawEllipse(QPointF(x, bottom + 2), 6, 6);
+    }
+
+    endFramedPicture(p);
 }
 
 } // namespace
 
 void registerSelectionDrawings()
 {
+    registerDrawing(QStringLiteral("z9-apricots"), apricots);
+    registerDrawing(QStringLiteral("z19-bus"), [](QPainter &p, const QRectF &r) { busWithOpenDoor(p, r, false); });
     registerDrawing(QStringLiteral("z24-way-home"), wayHome);
+    registerDrawing(QStringLiteral("z26-bitten-apple"), bittenApple);
+    registerDrawing(QStringLiteral("z29-minibus"), [](QPainter &p, const QRectF &r) { busWithOpenDoor(p, r, true); });
 }
 
 } // namespace kazgram
