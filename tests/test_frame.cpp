@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolTip>
 
 using namespace kazgram;
 using testsupport::ProbeEngine;
@@ -29,6 +28,8 @@ private slots:
     void previousAndNextSwitchByName();
     void ruleLinkOpensTheRulesViewer();
     void hintsOfButtonsAndRuleLink();
+    void hintFollowsThePointer_data();
+    void hintFollowsThePointer();
     void checkLoadsTheMarkFilesEveryTime();
     void missingMarkFileStopsTheCheck();
     void backgroundMoveRunsTheRefresh();
@@ -130,7 +131,7 @@ void FrameTest::hintsOfButtonsAndRuleLink()
     QCOMPARE(hints.hintPause(), 500);
     QCOMPARE(hints.formHint(), cs(QStringLiteral("in1")));
     QTRY_COMPARE(hints.shownFor(), check);
-    QCOMPARE(QToolTip::text(), cs(QStringLiteral("in1")));
+    QCOMPARE(testsupport::shownHint(), cs(QStringLiteral("in1")));
 
     QTest::mouseMove(page->ruleLink(), QPoint(30, 30));
     QCOMPARE(hints.hidePause(), 10000);
@@ -146,6 +147,48 @@ void FrameTest::hintsOfButtonsAndRuleLink()
     QCOMPARE(hints.shownText(), cs(QStringLiteral("in2")));
     QTest::mouseMove(page->button(CommandButton::Role::Fifth), QPoint(20, 10));
     QCOMPARE(hints.formHint(), cs(QStringLiteral("in5")));
+}
+
+void FrameTest::hintFollowsThePointer_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("hint"); // content string of the hint of `to`, "" for none
+    QTest::newRow("check to reset") << "sSpeedButton901" << "sSpeedButton902" << "in2";
+    QTest::newRow("reset to fifth") << "sSpeedButton902" << "sSpeedButton903" << "in5";
+    QTest::newRow("next to previous") << "sSpeedButton904" << "sSpeedButton900" << "in3";
+    QTest::newRow("check to rule link") << "sSpeedButton901" << "Panel900" << "in6";
+    QTest::newRow("check to the sheet") << "sSpeedButton901" << "Image900" << "";
+}
+
+// Moving from one control to another never leaves the first one's hint on
+// the screen: at every moment the hint shown, if any, is that of the control
+// under the pointer.
+void FrameTest::hintFollowsThePointer()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, hint);
+    ExercisePage *page = buildFixture();
+    QVERIFY(page);
+    QWidget *first = page->widget()->findChild<QWidget *>(from);
+    QWidget *second = page->widget()->findChild<QWidget *>(to);
+    QVERIFY(first && second);
+    QTest::mouseMove(first, QPoint(20, 10));
+    const QString firstHint = HintController::instance().formHint();
+    QVERIFY(!firstHint.isEmpty());
+    QTRY_COMPARE(testsupport::shownHint(), firstHint);
+
+    QTest::mouseMove(second, QPoint(30, 20));
+    const QString expected = hint.isEmpty() ? QString() : cs(hint);
+    QVERIFY(expected != firstHint);
+    const QString now = testsupport::shownHint();
+    QVERIFY2(now.isNull() || now == expected, qPrintable(QStringLiteral("still showing \"%1\"").arg(now)));
+    if (!expected.isEmpty())
+        QTRY_COMPARE(testsupport::shownHint(), expected);
+    // Resting there changes nothing.
+    QTest::mouseMove(second, QPoint(31, 21));
+    QCOMPARE(testsupport::shownHint(), hint.isEmpty() ? QString() : expected);
 }
 
 void FrameTest::checkLoadsTheMarkFilesEveryTime()

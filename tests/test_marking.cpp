@@ -95,7 +95,9 @@ private slots:
     void z4ListsHoldTheRightLetters();
     void z4DoubleClickEndsRedAndIsJudged_data();
     void z4DoubleClickEndsRedAndIsJudged();
-    void z4WrongMarksAreStruckAndCanBeRedone();
+    void z4WrongMarksAreSlashedAndCanBeRedone();
+    void z4WrongLetterReadsAsItself_data();
+    void z4WrongLetterReadsAsItself();
     void z4RefreshRestoresExamplesAndResetHidesLegend();
     void z4PunctuationIsNotAllowed();
 
@@ -116,6 +118,8 @@ private:
         const QFont f = label(name)->font();
         return !f.bold() && !f.italic() && !f.underline() && f.strikeOut();
     }
+    // A letter shown wrong: slashed across its box, its own font plain.
+    bool slashed(const QString &name) const { return label(name)->slashed() && emptyStyle(name); }
     TLabel *label(const QString &name) const { return m_page->controlAs<TLabel>(name); }
     PictureBox *mark(const QString &name) const { return m_page->controlAs<PictureBox>(name); }
     const MarkingConfig &config() const
@@ -1104,7 +1108,8 @@ void MarkingTest::z4DoubleClickEndsRedAndIsJudged()
     QCOMPARE(fontColour(label(name)), sonorant ? colours::clRed : colours::clBlue);
     press(Role::Check);
     QCOMPARE(fontColour(label(name)), colours::clGreen);
-    QVERIFY(!label(name)->font().strikeOut());
+    QVERIFY(!label(name)->slashed());
+    QVERIFY(emptyStyle(name));
     // The other mark is wrong.
     if (sonorant)
         click(name);
@@ -1112,10 +1117,10 @@ void MarkingTest::z4DoubleClickEndsRedAndIsJudged()
         doubleClick(name);
     press(Role::Check);
     QCOMPARE(fontColour(label(name)), colours::clBlack);
-    QVERIFY(label(name)->font().strikeOut());
+    QVERIFY(slashed(name));
 }
 
-void MarkingTest::z4WrongMarksAreStruckAndCanBeRedone()
+void MarkingTest::z4WrongMarksAreSlashedAndCanBeRedone()
 {
     QVERIFY(show(QStringLiteral("Z4")));
     const QString r = letterName(QStringLiteral("Label250"), 13);      // р of спортпен
@@ -1126,22 +1131,64 @@ void MarkingTest::z4WrongMarksAreStruckAndCanBeRedone()
     QCOMPARE(fontColour(label(vowel)), colours::clRed);
     press(Role::Check);
     QCOMPARE(fontColour(label(r)), colours::clBlack);
-    QVERIFY(label(r)->font().strikeOut());
+    QVERIFY(slashed(r));
     QCOMPARE(fontColour(label(vowel)), colours::clBlack);
-    QVERIFY(label(vowel)->font().strikeOut());
+    QVERIFY(slashed(vowel));
     QCOMPARE(fontColour(label(untouched)), colours::clWindowText);
-    QVERIFY(!label(untouched)->font().strikeOut());
-    // Marked again: the strike-out stays until the letter is judged right.
+    QVERIFY(!label(untouched)->slashed());
+    // Marked again: the slash stays until the letter is judged right.
     doubleClick(r);
     QCOMPARE(fontColour(label(r)), colours::clRed);
-    QVERIFY(label(r)->font().strikeOut());
+    QVERIFY(slashed(r));
     press(Role::Check);
     QCOMPARE(fontColour(label(r)), colours::clGreen);
-    QVERIFY(!label(r)->font().strikeOut());
+    QVERIFY(!label(r)->slashed());
     // A judged letter is left as it is by the next check.
     press(Role::Check);
     QCOMPARE(fontColour(label(r)), colours::clGreen);
     QCOMPARE(fontColour(label(vowel)), colours::clBlack);
+    QVERIFY(slashed(vowel));
+    // The reset takes the slash away.
+    press(Role::Reset);
+    QVERIFY(!label(vowel)->slashed());
+    QCOMPARE(fontColour(label(vowel)), colours::clWindowText);
+}
+
+void MarkingTest::z4WrongLetterReadsAsItself_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<bool>("red"); // marked red (double click), else blue
+    // Struck through, each of these would read as another letter (ө, ғ, ұ, ү).
+    QTest::newRow("о of Бос") << "Label250" << 1 << "о" << true;
+    QTest::newRow("г of гүлдің") << "Label281" << 7 << "г" << true;
+    QTest::newRow("ү of түр") << "Label294" << 1 << "ү" << false;
+    QTest::newRow("ұ of шұғылданамын") << "Label268" << 1 << "ұ" << false;
+}
+
+// A letter judged wrong keeps its own shape in black, with a red slash across
+// its whole box that no letter has.
+void MarkingTest::z4WrongLetterReadsAsItself()
+{
+    QFETCH(QString, first);
+    QFETCH(int, index);
+    QFETCH(QString, letter);
+    QFETCH(bool, red);
+    QVERIFY(show(QStringLiteral("Z4")));
+    const QString name = letterName(first, index);
+    TLabel *l = label(name);
+    QCOMPARE(l->text(), letter);
+    red ? doubleClick(name) : click(name);
+    press(Role::Check);
+    QCOMPARE(fontColour(l), colours::clBlack);
+    QVERIFY(!l->font().strikeOut());
+    // The slash runs from the bottom left to the top right corner, in red.
+    const QImage shot = l->grab().toImage();
+    auto reddish = [](const QColor &c) { return c.red() > 180 && c.green() < 110 && c.blue() < 110; };
+    QVERIFY(reddish(shot.pixelColor(2, shot.height() - 3)));
+    QVERIFY(reddish(shot.pixelColor(shot.width() - 3, 2)));
+    QVERIFY(reddish(shot.pixelColor(shot.width() / 2, shot.height() / 2)));
 }
 
 void MarkingTest::z4RefreshRestoresExamplesAndResetHidesLegend()
@@ -1170,7 +1217,8 @@ void MarkingTest::z4RefreshRestoresExamplesAndResetHidesLegend()
     press(Role::Reset);
     QVERIFY(!legend->isVisible());
     QCOMPARE(fontColour(label(g)), colours::clWindowText);
-    QVERIFY(!label(g)->font().strikeOut());
+    QVERIFY(!label(g)->slashed());
+    QVERIFY(emptyStyle(g));
 }
 
 void MarkingTest::z4PunctuationIsNotAllowed()

@@ -61,7 +61,7 @@ QHash<QString, Look> snapshot(const QWidget *page)
 void addAllPages()
 {
     QTest::addColumn<QString>("page");
-    for (const char *p : {"Z9", "Z15", "Z19", "Z22", "Z26"})
+    for (const char *p : {"Z9", "Z15", "Z19", "Z22", "Z26", "Z29", "Z31", "Z34", "Z36", "Z39"})
         QTest::newRow(p) << QString::fromLatin1(p);
 }
 
@@ -86,6 +86,7 @@ private slots:
     void exampleBoxesAndTheirClicks();
     void z9ExampleIsSelectedByEveryMove();
     void z15ExampleClickSelectsDoubleClickClears();
+    void z34ExampleRowTogglesAreNeverJudged();
 
     // Texts and layout.
     void refreshKeepsTheDesignTexts_data();
@@ -174,6 +175,22 @@ void NounSelectionTest::checkShowsTheVerdicts_data()
     QTest::newRow("Z26: кiсiнi is right and not struck out")
         << "Z26" << QStringList{"Edit288", "Edit290"}
         << QStringList{"Edit288: green on yellow", "Edit290: red on yellow struck", "Edit308: black on window"};
+    QTest::newRow("Z29 row 5: тілін is right, ағылшын wrong")
+        << "Z29" << QStringList{"Edit350", "Edit349", "Edit336"}
+        << QStringList{"Edit350: green on yellow", "Edit349: red on yellow struck", "Edit336: red on yellow struck"};
+    QTest::newRow("Z31: a locative inside a question is right")
+        << "Z31" << QStringList{"Edit369", "Edit388", "Edit378"}
+        << QStringList{"Edit369: green on yellow", "Edit388: green on yellow", "Edit378: red on yellow struck",
+                       "Edit391: black on window"};
+    QTest::newRow("Z34: the plain locative is wrong, the possessive one right")
+        << "Z34" << QStringList{"Edit414", "Edit411", "Edit427"}
+        << QStringList{"Edit414: red on yellow struck", "Edit411: green on yellow", "Edit427: green on yellow"};
+    QTest::newRow("Z36: a wrong word only turns red")
+        << "Z36" << QStringList{"Edit438", "Edit453", "Edit439"}
+        << QStringList{"Edit438: red on yellow", "Edit453: green on yellow", "Edit439: green on yellow"};
+    QTest::newRow("Z39: judged words back on the window colour")
+        << "Z39" << QStringList{"Edit491", "Edit492"}
+        << QStringList{"Edit491: green on window", "Edit492: red on window struck", "Edit480: green on yellow"};
 }
 
 void NounSelectionTest::checkShowsTheVerdicts()
@@ -209,6 +226,11 @@ void NounSelectionTest::exampleThroughCheckAndReset_data()
     QTest::newRow("Z19") << "Z19" << "Edit142" << "black on yellow" << "green on yellow" << "green on yellow" << "Edit145";
     QTest::newRow("Z22") << "Z22" << "Edit195" << "black on yellow" << "green on yellow" << "black on yellow" << "Edit197";
     QTest::newRow("Z26") << "Z26" << "Edit265" << "black on yellow" << "green on yellow" << "black on yellow" << "Edit267";
+    QTest::newRow("Z29") << "Z29" << "Edit332" << "black on yellow" << "green on yellow" << "black on yellow" << "";
+    QTest::newRow("Z31") << "Z31" << "Edit356" << "black on yellow" << "green on yellow" << "black on yellow" << "";
+    QTest::newRow("Z34") << "Z34" << "Edit401" << "black on yellow" << "green on yellow" << "black on yellow" << "";
+    QTest::newRow("Z36") << "Z36" << "Edit437" << "black on yellow" << "green on yellow" << "black on yellow" << "";
+    QTest::newRow("Z39") << "Z39" << "Edit480" << "black on yellow" << "green on yellow" << "black on yellow" << "";
 }
 
 void NounSelectionTest::exampleThroughCheckAndReset()
@@ -250,6 +272,14 @@ void NounSelectionTest::exampleBoxesAndTheirClicks_data()
     QTest::newRow("Z22 example rows") << "Z22" << QStringList{"Edit194", "Edit196", "Edit197"} << false << false;
     QTest::newRow("Z22 базарға") << "Z22" << QStringList{"Edit195"} << true << false;
     QTest::newRow("Z26 example rows") << "Z26" << QStringList{"Edit264", "Edit265", "Edit266", "Edit267"} << false << false;
+    QTest::newRow("Z29 example row") << "Z29" << QStringList{"Edit331", "Edit333"} << false << false;
+    QTest::newRow("Z29 есігін") << "Z29" << QStringList{"Edit332"} << false << true;
+    QTest::newRow("Z31 нан жоқ.") << "Z31" << QStringList{"Edit357"} << false << false;
+    QTest::newRow("Z31 Үйде") << "Z31" << QStringList{"Edit356"} << false << true;
+    QTest::newRow("Z34 Мен, ағамның") << "Z34" << QStringList{"Edit399", "Edit400"} << true << false;
+    QTest::newRow("Z34 үйінде боламын.") << "Z34" << QStringList{"Edit401", "Edit402"} << false << false;
+    QTest::newRow("Z36 example word and source line") << "Z36" << QStringList{"Edit437", "Edit467"} << false << false;
+    QTest::newRow("Z39 лауреатымен") << "Z39" << QStringList{"Edit480"} << false << true;
 }
 
 void NounSelectionTest::exampleBoxesAndTheirClicks()
@@ -319,6 +349,18 @@ void NounSelectionTest::z15ExampleClickSelectsDoubleClickClears()
     compareLook(QStringLiteral("Edit108"), QStringLiteral("black on yellow"));
 }
 
+void NounSelectionTest::z34ExampleRowTogglesAreNeverJudged()
+{
+    QVERIFY(show(QStringLiteral("Z34")));
+    click(QStringLiteral("Edit400"));
+    pressCheck();
+    compareLook(QStringLiteral("Edit400"), QStringLiteral("black on yellow"));
+    pressReset();
+    compareLook(QStringLiteral("Edit400"), QStringLiteral("black on yellow"));
+    click(QStringLiteral("Edit400"));
+    compareLook(QStringLiteral("Edit400"), QStringLiteral("black on window"));
+}
+
 // ---------------------------------------------------------------- texts and layout
 
 void NounSelectionTest::refreshKeepsTheDesignTexts_data()
@@ -357,6 +399,11 @@ void NounSelectionTest::missingContentFile_data()
         << "Z22" << QStringList{"Edit195", "Edit197", "Edit199", "Edit221"} << QStringList{"Edit198", "Edit223"};
     QTest::newRow("Z26: one string feeds both бұл")
         << "Z26" << QStringList{"Edit272", "Edit287", "Edit265"} << QStringList{"Edit273", "Edit286"};
+    QTest::newRow("Z29 has no refresh") << "Z29" << QStringList{} << QStringList{"Edit332", "Edit350"};
+    QTest::newRow("Z31: fed boxes blank, others stay")
+        << "Z31" << QStringList{"Edit356", "Edit367", "Edit385", "Edit390"} << QStringList{"Edit358", "Edit369"};
+    QTest::newRow("Z36: one string feeds four boxes")
+        << "Z36" << QStringList{"Edit450", "Edit455", "Edit459", "Edit464", "Edit467"} << QStringList{"Edit437", "Edit448"};
 }
 
 void NounSelectionTest::missingContentFile()

@@ -1,5 +1,6 @@
 // The page description loader: every malformed description is rejected with a
 // message naming the file, the line and column and the field path.
+#include "common/colours.h"
 #include "content/contenttable.h"
 #include "exercises/frame/catalogue.h"
 #include "exercises/frame/controls.h"
@@ -13,6 +14,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTest>
+
+#include <tuple>
 
 using namespace kazgram;
 
@@ -144,8 +147,11 @@ private slots:
     void brokenSentenceLines();
     void answersStandAgainstTheirStems();
     void aWordClosesUpAroundItsAnswer();
+    void theRestOfTheLineFollowsItsAnswer();
     void statedPlacesAreMetByTheText();
     void longLinesWrapUnderTheirText();
+    void twoPartDropDownsStandAfterTheirAnswer();
+    void marksStandOverTheirGaps();
 };
 
 void PageFormatTest::validDescriptionLoads()
@@ -382,9 +388,28 @@ void PageFormatTest::brokenSentenceLines_data()
     QTest::newRow("part of no kind")
         << QByteArray(R"(" іздедің бе?"])") << QByteArray(R"(" іздедің бе?", 5])")
         << "sentences[0].lines[1][3]: a part is a text";
+    QTest::newRow("rest that follows its gap holds a tab")
+        << QByteArray(R"("mark": "Image901"}, " жақсы көреді."])")
+        << QByteArray(R"("mark": "Image901", "restFollows": true}, " жақсы", {"tab": 400}, "көреді."])")
+        << "sentences[0].lines[0][3]: the rest of the line after Label901 is shown by its answer";
+    QTest::newRow("rest that follows its gap in a line that wraps")
+        << QByteArray(R"("step": 40,)") << QByteArray(R"("step": 40, "wrap": true, "restFollows": true,)")
+        << "sentences[0].lines[0][1]: a gap whose rest follows it needs a line that does not wrap";
     QTest::newRow("printed run with a control field")
         << QByteArray(R"(" іздедің бе?"])") << QByteArray(R"({"text": " іздедің бе?", "cursor": "crNo"}])")
         << "sentences[0].lines[1][2].cursor: unknown field";
+    QTest::newRow("separator without a second drop-down")
+        << QByteArray(R"("mark": "Image902"})") << QByteArray(R"("mark": "Image902", "separator": "Label905"})")
+        << "sentences[0].lines[1][1].separator: a separator stands between two drop-downs";
+    QTest::newRow("drop-down of another class")
+        << QByteArray(R"("combo": "ComboBox902")") << QByteArray(R"("combo": {"name": "ComboBox902", "class": "label"})")
+        << "sentences[0].lines[1][1].combo: a drop-down is of class combo";
+    QTest::newRow("drop-downs after the answer run past the right edge")
+        << QByteArray(R"("step": 40,)") << QByteArray(R"("step": 40, "dropdownPlace": "after", "right": 300,)")
+        << "sentences[0].lines[0]: the line does not fit";
+    QTest::newRow("unknown drop-down place")
+        << QByteArray(R"("step": 40,)") << QByteArray(R"("step": 40, "dropdownPlace": "under",)")
+        << "sentences[0].dropdownPlace";
 }
 
 void PageFormatTest::brokenSentenceLines()
@@ -460,6 +485,33 @@ void PageFormatTest::aWordClosesUpAroundItsAnswer()
     QVERIFY(label->trailLeft() < room);
 }
 
+void PageFormatTest::theRestOfTheLineFollowsItsAnswer()
+{
+    // A gap kept wider than its answers: once answered, the rest of the line
+    // closes up behind the answer instead of waiting behind the room.
+    QByteArray text = sentencePage();
+    text.replace(R"("mark": {"left": 30},)", R"("mark": {"left": 30}, "restFollows": true,)");
+    text.replace(R"("mark": "Image901"})", R"("mark": "Image901", "width": 60})");
+    const BuiltPage b = buildPage(text);
+    QVERIFY(b.page);
+    const QFontMetricsF font(timesPx(22));
+    const QFontMetricsF answer(timesPx(21, true));
+    TLabel *label = b.label(QStringLiteral("Label901"));
+    QCOMPARE(label->trail(), QStringLiteral(" жақсы көреді."));
+    QVERIFY(!printed(*b.desc, QStringLiteral("жақсы")));
+    QVERIFY(!printed(*b.desc, QStringLiteral("көреді.")));
+    // Unanswered, the rest stands behind the room, where the line put it.
+    QCOMPARE(label->trailLeft(), 60);
+    QVERIFY(label->width() >= 60 + font.horizontalAdvance(label->trail()));
+    auto *combo = qobject_cast<QComboBox *>(b.control(QStringLiteral("ComboBox901")));
+    QVERIFY(combo->geometry().right() < label->x() + 60 + font.horizontalAdvance(QStringLiteral(" ")));
+    testsupport::chooseByMouse(combo, 5);
+    QCOMPARE(label->text(), QStringLiteral("ті"));
+    QCOMPARE(label->trailLeft(), qRound(answer.horizontalAdvance(QStringLiteral("ті"))));
+    // Every gap of the block carries its rest.
+    QCOMPARE(b.label(QStringLiteral("Label902"))->trail(), QStringLiteral(" іздедің бе?"));
+}
+
 void PageFormatTest::statedPlacesAreMetByTheText()
 {
     QByteArray text = sentencePage();
@@ -508,6 +560,74 @@ void PageFormatTest::longLinesWrapUnderTheirText()
     }
     // The next line starts on the row after the last row of this one.
     QCOMPARE(printed(*b.desc, QStringLiteral("2."))->origin.y(), printed(*b.desc, QStringLiteral("көреді."))->origin.y() + 40);
+}
+
+// An answer built from two parts: its drop-downs stand after it with a "+"
+// between them, each with its own look, and the text goes on after them.
+void PageFormatTest::twoPartDropDownsStandAfterTheirAnswer()
+{
+    QByteArray text = sentencePage();
+    text.replace(R"("step": 40,)", R"("step": 40, "dropdownPlace": "after", "dropdownShift": [6, 0],)");
+    text.replace(R"({"gap": "Label901", "combo": "ComboBox901", "mark": "Image901"})",
+                 R"({"gap": "Label901", "combo": ["ComboBox901", {"name": "ComboBox903", "colour": "clSkyBlue", "width": 64}],
+                     "separator": "Label904", "mark": "Image901"})");
+    text.replace(R"("lists": [)", R"("lists": [{"combos": ["ComboBox903"], "entries": ["-ма", "---"]},)");
+    text.replace(R"("items": [)", R"("items": [{"mark": "Image901", "label": "Label901", "combo": "ComboBox901",
+                                               "second": "ComboBox903", "separator": "Label904", "key": "тіма"},)");
+    text.replace(R"("marks": ["Image901", "Image902"], "labels": ["Label901", "Label902"],
+               "combos": ["ComboBox901", "ComboBox902"], "keys": ["ті", "ды"])",
+                 R"("marks": ["Image902"], "labels": ["Label902"], "combos": ["ComboBox902"], "keys": ["ды"])");
+    const BuiltPage b = buildPage(text);
+    QVERIFY(b.page);
+    const QFontMetricsF font(timesPx(22));
+    const QFontMetricsF answer(timesPx(21, true));
+    TLabel *label = b.label(QStringLiteral("Label901"));
+    auto *first = qobject_cast<QComboBox *>(b.control(QStringLiteral("ComboBox901")));
+    auto *second = qobject_cast<QComboBox *>(b.control(QStringLiteral("ComboBox903")));
+    TLabel *plus = b.label(QStringLiteral("Label904"));
+    // The room holds the widest answer the two parts can build.
+    qreal widest = 0;
+    for (const char *ending : {"ны", "ні", "ды", "ді", "ты", "ті"})
+        widest = std::max(widest, answer.horizontalAdvance(QString::fromUtf8(ending) + QStringLiteral("ма")));
+    const qreal room = std::ceil(widest);
+    QCOMPARE(first->x(), label->x() + int(room) + 6);
+    QCOMPARE(first->size(), QSize(53, 31));
+    QCOMPARE(plus->text(), QStringLiteral("+"));
+    QCOMPARE(plus->x(), first->geometry().right() + 3);
+    QCOMPARE(second->x(), plus->geometry().right() + 3);
+    QCOMPARE(second->size(), QSize(64, 31));
+    QCOMPARE(second->palette().color(QPalette::Base), colours::clSkyBlue);
+    QCOMPARE(first->palette().color(QPalette::Base), colours::clInfoBk);
+    QVERIFY(qAbs(plus->geometry().center().y() - first->geometry().center().y()) <= 1);
+    // The text after the gap waits behind the drop-downs.
+    const ArtOp *next = printed(*b.desc, QStringLiteral("жақсы"));
+    QVERIFY(next->origin.x() >= second->geometry().right() + font.horizontalAdvance(QStringLiteral(" ")));
+
+    testsupport::chooseByMouse(first, 5);
+    testsupport::chooseByMouse(second, 0);
+    QCOMPARE(label->text(), QStringLiteral("тіма"));
+    QVERIFY(!plus->isVisible());
+    QVERIFY(label->x() + answer.horizontalAdvance(label->text()) <= first->x());
+}
+
+// Two judged gaps on one line: each mark stands over its own gap, clear of the
+// text, instead of both in the mark column.
+void PageFormatTest::marksStandOverTheirGaps()
+{
+    QByteArray text = sentencePage();
+    text.replace(R"("step": 40,)", R"("step": 60, "markAt": "above",)");
+    const BuiltPage b = buildPage(text);
+    QVERIFY(b.page);
+    const QFontMetricsF font(timesPx(22));
+    for (const auto &[gap, markName, row] : {std::tuple{"Label901", "Image901", 0}, std::tuple{"Label902", "Image902", 1}}) {
+        TLabel *label = b.label(QString::fromLatin1(gap));
+        QWidget *mark = b.control(QString::fromLatin1(markName));
+        const qreal roomCentre = label->x() + (label->width() - 5) / 2.0; // the label is its room plus the italic overhang
+        QVERIFY2(qAbs(mark->geometry().center().x() - roomCentre) <= 3, markName);
+        const int rowTop = 150 + row * 60;
+        QVERIFY2(mark->geometry().bottom() < rowTop + font.ascent() - font.capHeight(), markName);
+        QVERIFY2(mark->y() > rowTop - 60 + font.height(), markName);
+    }
 }
 
 QTEST_MAIN(PageFormatTest)

@@ -63,6 +63,30 @@ void SelectionScreens::pages_data()
     QTest::newRow("Z26") << "Z26"
                          << QStringList{"Edit273", "Edit280", "Edit288", "Edit293", "Edit298", "Edit302", "Edit290", "Edit269"}
                          << QList<int>{};
+    QTest::newRow("Z29") << "Z29" << QStringList{"Edit341", "Edit350", "Edit336"} << QList<int>{};
+    QTest::newRow("Z31") << "Z31"
+                         << QStringList{"Edit358", "Edit361", "Edit364", "Edit369", "Edit370", "Edit375", "Edit377",
+                                        "Edit379", "Edit382", "Edit388", "Edit359", "Edit381"}
+                         << QList<int>{};
+    QTest::newRow("Z34") << "Z34" << QStringList{"Edit406", "Edit411", "Edit423", "Edit427", "Edit435", "Edit414", "Edit403"}
+                         << QList<int>{};
+    QTest::newRow("Z36") << "Z36"
+                         << QStringList{"Edit439", "Edit441", "Edit443", "Edit448", "Edit453", "Edit457", "Edit438", "Edit472"}
+                         << QList<int>{};
+    QTest::newRow("Z39") << "Z39" << QStringList{"Edit483", "Edit486", "Edit491", "Edit499", "Edit502", "Edit506", "Edit492", "Edit505"}
+                         << QList<int>{};
+    // The numeral and pronoun pages: most right words, one missed, one or two wrong.
+    QTest::newRow("Z44") << "Z44"
+                         << QStringList{"Edit518", "Edit520", "Edit523", "Edit526", "Edit528", "Edit530", "Edit533",
+                                        "Edit535", "Edit539", "Edit541", "Edit521", "Edit544"}
+                         << QList<int>{};
+    QTest::newRow("Z46") << "Z46" << QStringList{"Edit552", "Edit554", "Edit561", "Edit566"} << QList<int>{};
+    QTest::newRow("Z51") << "Z51" << QStringList{"Edit600", "Edit605", "Edit620", "Edit597"} << QList<int>{};
+    QTest::newRow("Z54") << "Z54" << QStringList{"Edit636", "Edit642", "Edit658", "Edit632", "Edit645"} << QList<int>{};
+    QTest::newRow("Z56") << "Z56" << QStringList{"Edit672", "Edit676", "Edit681", "Edit689"} << QList<int>{};
+    QTest::newRow("Z58") << "Z58"
+                         << QStringList{"Edit703", "Edit705", "Edit710", "Edit716", "Edit719", "Edit723", "Edit729"}
+                         << QList<int>{};
 }
 
 void SelectionScreens::pages()

@@ -4,7 +4,9 @@
 #include "content/contenttable.h"
 #include "support/testsupport.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -24,6 +26,7 @@ private slots:
     void showPageSwitchesByNameOnly();
     void fadeInRunsFiftyOneTicksThenStops();
     void fadeInIsDrivenByItsTimer();
+    void everyFadeInStepRepaintsTheWindow();
     void captionIsSetOnEveryActivation();
     void windowStartsWithoutContentFile();
     void contentIsLoadedBeforeFirstActivation();
@@ -121,6 +124,55 @@ void ShellTest::fadeInIsDrivenByItsTimer()
     QTRY_COMPARE_WITH_TIMEOUT(form->alphaBlendValue(), 255, 5000);
     QVERIFY(!form->findChild<QTimer *>(QStringLiteral("Timer1")));
     QCOMPARE(form->windowOpacity(), 1.0);
+}
+
+namespace {
+// Counts the paint events of the widgets of one window.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (e->type() == QEvent::Paint && w && w->window() == m_window)
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+} // namespace
+
+// A window system takes a new opacity when the program sends its queued
+// requests, which a repaint does: every step of the fade-in repaints the
+// window, so that each step reaches the screen, not only those that some
+// other event (a pointer move) happens to send along.
+void ShellTest::everyFadeInStepRepaintsTheWindow()
+{
+    auto form = makeForm();
+    QPointer<QTimer> timer = form->findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(timer);
+    timer->stop(); // drive it by hand
+    testsupport::settle();
+    PaintCounter counter(form.get());
+    while (timer) {
+        const int alpha = form->alphaBlendValue();
+        counter.paints = 0;
+        QMetaObject::invokeMethod(timer, "timeout");
+        QCOMPARE(form->alphaBlendValue(), alpha + 5);
+        QTRY_VERIFY2(counter.paints > 0, qPrintable(QStringLiteral("step to %1 not repainted").arg(alpha + 5)));
+    }
+    QCOMPARE(form->alphaBlendValue(), 255);
 }
 
 void ShellTest::captionIsSetOnEveryActivation()

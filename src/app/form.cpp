@@ -130,6 +130,11 @@ void TForm1::Timer1Timer()
         return;
     m_alpha += kFadeStep;
     setWindowOpacity(m_alpha / 255.0);
+    // The window system gets the new opacity when the toolkit next sends its
+    // queued requests, which nothing else may do for a while (on X11 only a
+    // pointer move would): a repaint of one pixel sends them, so every step
+    // reaches the screen.
+    update(QRect(0, 0, 1, 1));
     if (m_alpha >= 255) {
         m_alpha = 255;
         Timer1->stop();

@@ -4,6 +4,8 @@
 #include <QCursor>
 #include <QEvent>
 #include <QHash>
+#include <QLabel>
+#include <QScreen>
 #include <QToolTip>
 #include <QWidget>
 
@@ -33,6 +35,32 @@ HintController::HintController(QObject *parent)
 {
     m_wait.setSingleShot(true);
     connect(&m_wait, &QTimer::timeout, this, &HintController::show);
+    m_hideAfter.setSingleShot(true);
+    // After the hide pause the hint goes; it comes back only once the pointer
+    // has left the control and come onto one again.
+    connect(&m_hideAfter, &QTimer::timeout, this, [this] {
+        if (m_window)
+            m_window->hide();
+    });
+}
+
+QLabel *HintController::hintWindow()
+{
+    if (!m_window) {
+        m_window = new QLabel(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget);
+        m_window->setObjectName(QStringLiteral("hintWindow"));
+        m_window->setTextFormat(Qt::PlainText);
+        m_window->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_window->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_window->setPalette(QToolTip::palette());
+        m_window->setFont(QToolTip::font());
+        m_window->setForegroundRole(QPalette::ToolTipText);
+        m_window->setBackgroundRole(QPalette::ToolTipBase);
+        m_window->setAutoFillBackground(true);
+        m_window->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_window->setMargin(2);
+    }
+    return m_window;
 }
 
 void HintController::resetToDefaults()
@@ -116,16 +144,30 @@ void HintController::show()
         return;
     m_shownFor = w;
     m_shownText = m_formHint;
-    const QPoint at = w->mapToGlobal(QPoint(0, w->height() + 2));
-    QToolTip::showText(at, m_formHint, w, QRect(), m_hidePause);
+    QLabel *hint = hintWindow();
+    hint->setText(m_formHint);
+    hint->adjustSize();
+    // Under the control, kept on its screen.
+    QPoint at = w->mapToGlobal(QPoint(0, w->height() + 2));
+    if (const QScreen *screen = w->screen()) {
+        const QRect room = screen->availableGeometry();
+        at.setX(qBound(room.left(), at.x(), qMax(room.left(), room.right() - hint->width())));
+        if (at.y() + hint->height() > room.bottom())
+            at.setY(w->mapToGlobal(QPoint(0, 0)).y() - hint->height() - 2);
+    }
+    hint->move(at);
+    hint->show();
+    hint->raise();
+    m_hideAfter.start(m_hidePause);
 }
 
 void HintController::hide()
 {
     m_wait.stop();
+    m_hideAfter.stop();
     m_pending.clear();
-    if (m_shownFor)
-        QToolTip::hideText();
+    if (m_window)
+        m_window->hide();
     m_shownFor.clear();
     m_shownText.clear();
 }

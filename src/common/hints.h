@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QLabel;
 class QWidget;
 
 namespace kazgram {
@@ -16,6 +17,9 @@ namespace kazgram {
 // The text of a hint is the window's hint text, which the pointing handler of
 // a control sets on every mouse move before the hint is shown, so a hint always
 // shows the text of the control under the pointer. Empty text shows no hint.
+// The hint is a window of its own in the tooltip look that shows and hides at
+// once: when the pointer leaves a control its hint is gone before the next
+// control is entered.
 class HintController : public QObject
 {
     Q_OBJECT
@@ -46,7 +50,8 @@ public:
     static void setHintsOn(QWidget *w, bool on);
     static bool hintsOn(const QWidget *w);
 
-    // The control whose hint is showing, if any.
+    // The control whose hint is showing (or has shown its hide pause long
+    // while the pointer stays on it), if any.
     QWidget *shownFor() const { return m_shownFor; }
     QString shownText() const { return m_shownText; }
 
@@ -61,11 +66,14 @@ private:
     void point(QObject *control); // runs the control's pointing handler
     void show();
     void hide();
+    QLabel *hintWindow();
 
     int m_hintPause = kDefaultHintPause;
     int m_hidePause = kDefaultHidePause;
     QString m_formHint;
     QTimer m_wait;
+    QTimer m_hideAfter;
+    QPointer<QLabel> m_window;
     QPointer<QWidget> m_pending;
     QPointer<QWidget> m_shownFor;
     QString m_shownText;

@@ -156,17 +156,19 @@ void verifyLetters(ExercisePage &page, const MarkingConfig &c, bool correct)
     for (const MarkingLetterList &list : c.lists) {
         const bool wanted = underline ? list.expectMarked : list.expectColour.isValid();
         for (const QString &name : list.labels) {
-            QWidget *l = page.control(name);
+            auto *l = page.controlAs<TLabel>(name);
+            QVERIFY2(l, qPrintable(name));
             const QColor colour = fontColour(l);
+            QVERIFY2(!l->font().strikeOut(), qPrintable(name));
             if (!clickable(c, name) || (correct && !wanted)) {
-                QVERIFY2(colour == colours::clBlack && !l->font().strikeOut(), qPrintable(name));
+                QVERIFY2(colour == colours::clBlack && !l->slashed(), qPrintable(name));
             } else if (correct) {
-                QVERIFY2(colour == colours::clGreen, qPrintable(name));
-                QVERIFY2(!l->font().strikeOut(), qPrintable(name));
+                QVERIFY2(colour == colours::clGreen && !l->slashed(), qPrintable(name));
             } else if (underline) {
                 QVERIFY2(colour == (wanted ? colours::clBlack : colours::clRed), qPrintable(name));
             } else {
-                QVERIFY2(colour == colours::clBlack && l->font().strikeOut(), qPrintable(name));
+                // A wrong letter: black, with the red slash across it.
+                QVERIFY2(colour == colours::clBlack && l->slashed(), qPrintable(name));
             }
         }
     }
@@ -230,6 +232,7 @@ void registerMarkingSolver()
                            for (const QString &name : c->letterLabels()) {
                                const QFont f = page.control(name)->font();
                                QVERIFY2(!f.underline() && !f.strikeOut(), qPrintable(name));
+                               QVERIFY2(!page.controlAs<TLabel>(name)->slashed(), qPrintable(name));
                                QCOMPARE(fontColour(page.control(name)), colours::clBlack);
                            }
                        }});

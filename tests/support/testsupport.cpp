@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -136,6 +137,17 @@ void typeThroughWindow(QWidget *window, const QString &text)
 {
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QString shownHint()
+{
+    const auto tops = QApplication::topLevelWidgets();
+    for (QWidget *w : tops) {
+        auto *label = qobject_cast<QLabel *>(w);
+        if (label && label->isVisible() && label->windowType() == Qt::ToolTip)
+            return label->text();
+    }
+    return QString();
 }
 
 void settle()

@@ -61,6 +61,10 @@ void wheelThroughWindow(QWidget *w, const QPoint &pos, int notches);
 // delivers keys: to the control that has the keyboard focus, or to the window.
 void typeThroughWindow(QWidget *window, const QString &text);
 
+// The text of the hint (tooltip) window showing on the screen, or a null
+// string when none shows.
+QString shownHint();
+
 // Runs pending events (deferred deletes included) a few times.
 void settle();
 

@@ -1,11 +1,13 @@
 #include "exercises/frame/controls.h"
 
+#include "common/colours.h"
+#include "common/stockmenus.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 
 namespace kazgram {
 
@@ -64,6 +66,14 @@ void TLabel::setCaption(const QString &text)
         adjustSize();
 }
 
+void TLabel::setSlashed(bool on)
+{
+    if (m_slashed == on)
+        return;
+    m_slashed = on;
+    update();
+}
+
 void TLabel::setTrail(const QString &text, const QFont &font, const QColor &colour, int room)
 {
     m_trail = text;
@@ -81,15 +91,30 @@ int TLabel::trailLeft() const
 void TLabel::paintEvent(QPaintEvent *e)
 {
     QLabel::paintEvent(e);
-    if (m_trail.isEmpty())
+    if (m_trail.isEmpty() && !m_slashed)
         return;
-    // The caption is centred vertically: its baseline lies half the spare height below the top.
-    const QFontMetricsF fm(font());
-    const qreal baseline = (height() - fm.height()) / 2.0 + fm.ascent();
     QPainter p(this);
-    p.setFont(m_trailFont);
-    p.setPen(m_trailColour);
-    p.drawText(QPointF(trailLeft(), baseline), m_trail);
+    if (!m_trail.isEmpty()) {
+        // The caption is centred vertically: its baseline lies half the spare height below the top.
+        const QFontMetricsF fm(font());
+        const qreal baseline = (height() - fm.height()) / 2.0 + fm.ascent();
+        p.setFont(m_trailFont);
+        p.setPen(m_trailColour);
+        p.drawText(QPointF(trailLeft(), baseline), m_trail);
+    }
+    if (m_slashed)
+        paintLetterSlash(p, rect());
+}
+
+void paintLetterSlash(QPainter &p, const QRectF &box)
+{
+    const qreal width = qMax(2.0, qMin(box.width(), box.height()) / 8);
+    const qreal inset = width / 2;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colours::clRed, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(box.left() + inset, box.bottom() - inset), QPointF(box.right() - inset, box.top() + inset));
+    p.restore();
 }
 
 KAZGRAM_MOUSE_HANDLERS(TLabel, QLabel)
@@ -158,16 +183,6 @@ Panel::Panel(QWidget *parent)
 
 KAZGRAM_MOUSE_HANDLERS(Panel, QFrame)
 
-namespace {
-// Exercise controls show none of the toolkit's stock menus (edit menus in
-// English with Paste among them, "Scroll here" menus on scroll bars).
-void withoutScrollMenus(QAbstractScrollArea *area)
-{
-    area->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    area->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-}
-} // namespace
-
 ChoiceBox::ChoiceBox(QWidget *parent)
     : QComboBox(parent)
 {
@@ -198,8 +213,16 @@ void ChoiceBox::hideEvent(QHideEvent *e)
 
 void ChoiceBox::showPopup()
 {
-    withoutScrollMenus(view());
+    withoutScrollBarMenus(view());
     QComboBox::showPopup();
+    // A list as narrow as a small drop-down would cut its entries short
+    // ("-т…ы"): it grows to the right until every entry shows whole.
+    QWidget *list = view()->window();
+    if (list == window())
+        return;
+    const int needed = view()->sizeHintForColumn(modelColumn()) + list->width() - view()->viewport()->width() + 4;
+    if (list->width() < needed)
+        list->resize(needed, list->height());
 }
 
 void ChoiceBox::childEvent(QChildEvent *e)
@@ -216,10 +239,13 @@ void ChoiceBox::childEvent(QChildEvent *e)
 ListBox::ListBox(QWidget *parent)
     : QListWidget(parent)
 {
-    withoutScrollMenus(this);
+    withoutScrollBarMenus(this);
     setMouseTracking(true);
     setDragDropMode(QAbstractItemView::NoDragDrop);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Its lines are only read: no focus (so no focus frame around a line)
+    // and no selection bar on a clicked line.
+    setFocusPolicy(Qt::NoFocus);
+    setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+class QPainter;
+
 // The controls of the exercise pages. Each keeps its state in the widget's
 // own properties (text, palette, font, visibility, enabled flag, cursor) and
 // reports the learner's mouse actions as signals the exercise engines use.
@@ -35,6 +37,7 @@ class TLabel : public QLabel
 {
     Q_OBJECT
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(bool slashed READ slashed WRITE setSlashed)
     // The rest of a printed word that follows an answer written into its middle.
     Q_PROPERTY(QString trail READ trail)
 public:
@@ -43,6 +46,10 @@ public:
     void setAutoSize(bool on);
     // Sets the caption (as plain text) and applies auto-size.
     void setCaption(const QString &text);
+    // A red slash across the whole label, over its text: how a single letter
+    // is shown wrong (a strike-out would read as part of some letters, о as ө).
+    bool slashed() const { return m_slashed; }
+    void setSlashed(bool on);
 
     // Shows `text` in its own font and colour right after the caption, on
     // the caption's baseline, or `room` pixels from the left edge while the
@@ -62,12 +69,17 @@ protected:
 
 private:
     bool m_autoSize = false;
+    bool m_slashed = false;
     bool m_pressed = false;
     QString m_trail;
     QFont m_trailFont;
     QColor m_trailColour;
     int m_room = 0;
 };
+
+// The red slash of a letter shown wrong, from the bottom left to the top
+// right corner of `box` (labels and the legends that explain them).
+void paintLetterSlash(QPainter &p, const QRectF &box);
 
 // A one-line box the learner can never type into. It never keeps the keyboard
 // focus (a click or Tab gives it away at once), shows no caret, takes no keys
@@ -153,7 +165,8 @@ protected:
     void childEvent(QChildEvent *e) override;
 };
 
-// A list box of lines the learner can only highlight (no menu on its scroll bars).
+// A list box of lines the learner only reads: it takes no keyboard focus,
+// marks no line as selected and has no menu on its scroll bars.
 class ListBox : public QListWidget
 {
     Q_OBJECT

@@ -22,7 +22,7 @@ namespace {
 // Fields of a gap that are not fields of its answer control.
 const QStringList kGapOwnFields{QStringLiteral("gap"), QStringLiteral("combo"), QStringLiteral("mark"),
                                 QStringLiteral("widest"), QStringLiteral("width"), QStringLiteral("left"),
-                                QStringLiteral("top")};
+                                QStringLiteral("top"), QStringLiteral("separator"), QStringLiteral("restFollows")};
 
 // Reports every field of `keys` that `n` carries: the line decides them.
 void forbid(const json::Node &n, std::initializer_list<const char *> keys, const QString &why)
@@ -52,7 +52,8 @@ int overhang(const ControlSpec &c)
 
 struct Atom
 {
-    enum class Kind { Word, Blank, Gap, Control, Tab };
+    // Band: the room of the drop-downs that stand after a gap.
+    enum class Kind { Word, Blank, Gap, Control, Tab, Band };
     Kind kind = Kind::Word;
     const SentencePart *part = nullptr;
     QString text;      // word or blank
@@ -61,7 +62,9 @@ struct Atom
     qreal x = 0;       // where its text starts
     int row = 0;
     bool dropped = false; // a blank at a row break
-    int trail = -1;       // gap: the word rest its answer label shows after the answer
+    int trail = -1;       // gap: the first part its answer label shows after the answer
+    int trailEnd = -1;    // gap: one past the last such part
+    int band = -1;        // gap: the room of its drop-downs after it
     bool inLabel = false; // word: shown by the answer label before it, not printed
 };
 
@@ -117,6 +120,47 @@ private:
     int heightOf(const ControlSpec &c, int declared) const
     {
         return declared > 0 ? declared : QFontMetrics(fontOf(c)).height();
+    }
+
+    // The width of a gap's answer control for a room of `room` pixels.
+    int answerWidth(const SentencePart &p, qreal room, qreal inset)
+    {
+        const ControlSpec &answer = spec(p.control);
+        if (p.width >= 0)
+            return p.width;
+        return answer.cls == QLatin1String("edit") ? int(std::ceil(room + 2 * inset))
+                                                   : int(std::ceil(room)) + overhang(answer);
+    }
+
+    // A drop-down's size: its declared size, or the answer's width + 28 by its height + 6.
+    QSize dropDownSize(const QString &combo, int answerWidth, int answerHeight)
+    {
+        const QSize declared = spec(combo).rect.size();
+        return QSize(declared.width() > 0 ? declared.width() : answerWidth + 28,
+                     declared.height() > 0 ? declared.height() : answerHeight + 6);
+    }
+
+    int separatorWidth(const SentencePart &p)
+    {
+        const ControlSpec &c = spec(p.separator);
+        return c.rect.width() > 0 ? c.rect.width()
+                                  : int(std::ceil(QFontMetricsF(fontOf(c)).horizontalAdvance(c.text))) + 8;
+    }
+
+    // From the left edge of a gap's first drop-down to the right edge of its
+    // last: the drop-downs side by side, 2 px apart, its separator between
+    // the first and the second.
+    int dropDownBandWidth(const SentencePart &p, qreal room, qreal inset)
+    {
+        const int aw = answerWidth(p, room, inset);
+        const int ah = heightOf(spec(p.control), p.height);
+        int w = 0;
+        for (int i = 0; i < p.combos.size(); ++i) {
+            w += (i > 0 ? 2 : 0) + dropDownSize(p.combos.at(i), aw, ah).width();
+            if (i == 1 && !p.separator.isEmpty())
+                w += separatorWidth(p) + 2;
+        }
+        return w;
     }
 
     // The top that puts the text of a control of `height` on `baseline`.
@@ -236,7 +280,61 @@ private:
             if (atoms[i].kind == Atom::Kind::Gap && atoms[i + 1].kind == Atom::Kind::Word
                 && spec(atoms[i].part->control).cls == QLatin1String("label")) {
                 atoms[i].trail = i + 1;
+                atoms[i].trailEnd = i + 2;
                 atoms[i + 1].inLabel = true;
+            }
+        }
+        // A gap whose rest follows it: its label shows all the text after it,
+        // so that the line closes up behind an answer narrower than its room.
+        for (int i = 0; i < atoms.size(); ++i) {
+            const SentencePart &p = *atoms[i].part;
+            if (atoms[i].kind != Atom::Kind::Gap || !p.restFollows)
+                continue;
+            if (spec(p.control).cls != QLatin1String("label")) {
+                error(p.path, QStringLiteral("only a label answer shows the rest of its line"));
+                break;
+            }
+            for (int k = i + 1; k < atoms.size(); ++k) {
+                const SentencePart &rest = *atoms[k].part;
+                const bool text = atoms[k].kind == Atom::Kind::Word || atoms[k].kind == Atom::Kind::Blank;
+                if (!text || toQFont(rest.font) != toQFont(atoms[i + 1].part->font)
+                    || rest.colour != atoms[i + 1].part->colour) {
+                    error(rest.path, QStringLiteral("the rest of the line after %1 is shown by its answer: it is "
+                                                    "text in one look, with no control, gap or tab")
+                                         .arg(p.control));
+                    return atoms;
+                }
+                atoms[k].inLabel = true;
+            }
+            if (i + 1 < atoms.size()) {
+                atoms[i].trail = i + 1;
+                atoms[i].trailEnd = int(atoms.size());
+            }
+            break;
+        }
+        // Drop-downs standing after their gap take room in the line, after
+        // the rest of the word (or of the line) its label shows.
+        if (b.dropdownsAfter) {
+            for (int i = 0; i < atoms.size(); ++i) {
+                if (atoms[i].kind != Atom::Kind::Gap || atoms[i].part->combos.isEmpty())
+                    continue;
+                Atom band;
+                band.kind = Atom::Kind::Band;
+                band.part = atoms[i].part;
+                band.width = b.dropdownShift.x() + dropDownBandWidth(*band.part, atoms[i].width, atoms[i].inset);
+                const int at = atoms[i].trail >= 0 ? atoms[i].trailEnd : i + 1;
+                atoms.insert(at, band);
+                // Indices of the parts at or past the band move on by one.
+                for (int k = 0; k < atoms.size(); ++k) {
+                    Atom &other = atoms[k];
+                    if (other.trail >= at)
+                        ++other.trail;
+                    if (other.trailEnd >= at && k != i)
+                        ++other.trailEnd;
+                    if (other.band >= at)
+                        ++other.band;
+                }
+                atoms[i].band = at;
             }
         }
         return atoms;
@@ -381,6 +479,7 @@ private:
                 break;
             case Atom::Kind::Blank:
             case Atom::Kind::Tab:
+            case Atom::Kind::Band:
                 break;
             case Atom::Kind::Control: {
                 ControlSpec &c = spec(p.control);
@@ -393,18 +492,20 @@ private:
                 ControlSpec &answer = spec(p.control);
                 const int h = heightOf(answer, p.height);
                 const int left = int(std::lround(a.x - a.inset));
-                const int width = p.width >= 0                         ? p.width
-                                  : answer.cls == QLatin1String("edit") ? int(std::ceil(a.width + 2 * a.inset))
-                                                                       : int(std::ceil(a.width)) + overhang(answer);
+                const int width = answerWidth(p, a.width, a.inset);
                 answer.trail.clear();
                 answer.rect = QRect(left, topFor(answer, h, baseline), width, h);
                 if (a.trail >= 0) {
                     const Atom &rest = atoms.at(a.trail);
-                    answer.trail = rest.text;
+                    qreal restWidth = 0;
+                    for (int k = a.trail; k < a.trailEnd; ++k) {
+                        answer.trail += atoms.at(k).text;
+                        restWidth += atoms.at(k).width;
+                    }
                     answer.trailFont = rest.part->font;
                     answer.trailColour = rest.part->colour;
                     answer.trailRoom = int(std::lround(a.width));
-                    answer.rect.setWidth(answer.trailRoom + int(std::ceil(rest.width)) + overhang(answer));
+                    answer.rect.setWidth(answer.trailRoom + int(std::ceil(restWidth)) + overhang(answer));
                 }
                 bottom = std::max(bottom, answer.rect.bottom() + 1);
                 if (m_final && b.underline) {
@@ -416,12 +517,18 @@ private:
                     dots.points = {QPoint(int(std::lround(a.x)), y), QPoint(int(std::lround(a.x + a.width)), y)};
                     d.background.art.append(dots);
                 }
-                int x = left + b.dropdownShift.x();
-                for (const QString &name : p.combos) {
+                int x = a.band >= 0 ? int(std::lround(atoms.at(a.band).x)) + b.dropdownShift.x()
+                                    : left + b.dropdownShift.x();
+                for (int i = 0; i < p.combos.size(); ++i) {
+                    const QString &name = p.combos.at(i);
                     ControlSpec &c = spec(name);
-                    const QSize size(b.dropdownSize.width() > 0 ? b.dropdownSize.width() : width + 28,
-                                     b.dropdownSize.height() > 0 ? b.dropdownSize.height() : h + 6);
+                    const QSize size = dropDownSize(name, width, h);
                     const int top = answer.rect.top() + (h - size.height()) / 2 + b.dropdownShift.y();
+                    if (i == 1 && !p.separator.isEmpty()) {
+                        ControlSpec &sep = spec(p.separator);
+                        sep.rect = QRect(x, top, separatorWidth(p), size.height());
+                        x += sep.rect.width() + 2;
+                    }
                     c.rect = QRect(QPoint(x, top), size);
                     x += size.width() + 2;
                     for (const auto &[other, name2] : std::as_const(dropDowns)) {
@@ -482,7 +589,8 @@ private:
 void Parser::parseSentences(const json::Node &n)
 {
     n.allowOnly({"left", "top", "step", "right", "wrap", "font", "colour", "numbered", "firstNumber", "indent", "pad",
-                 "underline", "underlineColour", "answer", "dropdown", "dropdownShift", "mark", "markAt", "lines"});
+                 "underline", "underlineColour", "answer", "dropdown", "dropdownShift", "dropdownPlace", "separator",
+                 "mark", "markAt", "restFollows", "lines"});
     SentenceBlock b;
     b.path = n.path();
     FontSpec text;
@@ -495,6 +603,7 @@ void Parser::parseSentences(const json::Node &n)
     b.step = n.optional(QStringLiteral("step")).toInt(0);
     b.right = n.optional(QStringLiteral("right")).toInt(815);
     b.wrap = n.optional(QStringLiteral("wrap")).toBool(false);
+    const bool restFollows = n.optional(QStringLiteral("restFollows")).toBool(false);
     const bool numbered = n.optional(QStringLiteral("numbered")).toBool(false);
     const int firstNumber = n.optional(QStringLiteral("firstNumber")).toInt(1);
     b.indent = n.optional(QStringLiteral("indent")).toInt(numbered ? 28 : 0);
@@ -506,6 +615,9 @@ void Parser::parseSentences(const json::Node &n)
                                                                  : QColor(0x50, 0x60, 0xa0);
     b.dropdownShift = n.has(QStringLiteral("dropdownShift")) ? n.field(QStringLiteral("dropdownShift")).toPoint()
                                                              : QPoint(0, 0);
+    if (n.has(QStringLiteral("dropdownPlace")))
+        b.dropdownsAfter = n.field(QStringLiteral("dropdownPlace")).toChoice({QStringLiteral("over"), QStringLiteral("after")})
+                           == QLatin1String("after");
 
     // The looks of the controls a gap brings: its answer, drop-downs and mark.
     const QString placed = QStringLiteral("the line places this control");
@@ -532,7 +644,17 @@ void Parser::parseSentences(const json::Node &n)
         fillControl(dropdown, look);
         if (dropdown.cls != QLatin1String("combo"))
             look.error(QStringLiteral("a drop-down is of class combo"));
-        b.dropdownSize = dropdown.rect.size();
+    }
+    ControlSpec separator;
+    separator.cls = QStringLiteral("label");
+    separator.font = b.font;
+    separator.fontColour = colours::clRed;
+    separator.align = Qt::AlignCenter;
+    separator.text = QStringLiteral("+");
+    if (n.has(QStringLiteral("separator"))) {
+        const json::Node look = withStyle(n.field(QStringLiteral("separator")));
+        forbid(look, {"name", "names", "lefts", "tops", "rect", "left", "top", "parent"}, placed);
+        fillControl(separator, look);
     }
     ControlSpec mark;
     mark.cls = QStringLiteral("mark");
@@ -579,18 +701,28 @@ void Parser::parseSentences(const json::Node &n)
             forbid(g, {"name", "names", "lefts", "tops", "rect", "size", "parent", "pad"}, placed);
             p.type = SentencePart::Type::Gap;
             p.control = g.field(QStringLiteral("gap")).toString();
+            // A drop-down: its name, or {"name": …} with a look of its own over the block's.
+            QList<json::Node> comboNodes;
             if (g.has(QStringLiteral("combo"))) {
                 const json::Node c = g.field(QStringLiteral("combo"));
-                p.combos = c.isArray() ? c.toStringList() : QStringList{c.toString()};
+                comboNodes = c.isArray() ? c.elements() : QList<json::Node>{c};
             }
+            for (const json::Node &c : std::as_const(comboNodes))
+                p.combos.append(c.isObject() ? c.field(QStringLiteral("name")).toString() : c.toString());
+            p.separator = g.optional(QStringLiteral("separator")).toString(QString());
+            if (!p.separator.isEmpty() && p.combos.size() < 2)
+                g.field(QStringLiteral("separator")).error(QStringLiteral("a separator stands between two drop-downs"));
             p.mark = g.optional(QStringLiteral("mark")).toString(QString());
             p.widest = g.optional(QStringLiteral("widest")).toString(QString());
             p.width = g.optional(QStringLiteral("width")).toInt(-1);
             p.left = g.optional(QStringLiteral("left")).toInt(-1);
             p.top = g.optional(QStringLiteral("top")).toInt(-1);
             p.height = g.optional(QStringLiteral("height")).toInt(answerHeight);
+            p.restFollows = g.optional(QStringLiteral("restFollows")).toBool(restFollows);
             if (b.wrap && (p.left >= 0 || p.top >= 0))
                 g.error(QStringLiteral("a gap with a stated place needs a line that does not wrap"));
+            if (b.wrap && p.restFollows)
+                g.error(QStringLiteral("a gap whose rest follows it needs a line that does not wrap"));
             QJsonObject own = g.value().toObject();
             for (const QString &k : kGapOwnFields)
                 own.remove(k);
@@ -601,10 +733,24 @@ void Parser::parseSentences(const json::Node &n)
                 a.align = Qt::AlignLeft | (a.align & Qt::AlignVertical_Mask);
             a.rect = QRect();
             addControl(a, g.field(QStringLiteral("gap")));
-            for (const QString &name : std::as_const(p.combos)) {
+            for (const json::Node &node : std::as_const(comboNodes)) {
                 ControlSpec c = dropdown;
-                c.name = name;
-                addControl(c, g.field(QStringLiteral("combo")));
+                if (node.isObject()) {
+                    const json::Node look = withStyle(node);
+                    forbid(look, {"names", "lefts", "tops", "rect", "left", "top", "parent"}, placed);
+                    fillControl(c, look);
+                    if (c.cls != QLatin1String("combo"))
+                        look.error(QStringLiteral("a drop-down is of class combo"));
+                    c.name = look.field(QStringLiteral("name")).toString();
+                } else {
+                    c.name = node.toString();
+                }
+                addControl(c, node);
+            }
+            if (!p.separator.isEmpty()) {
+                ControlSpec sep = separator;
+                sep.name = p.separator;
+                addControl(sep, g.field(QStringLiteral("separator")));
             }
             if (!p.mark.isEmpty()) {
                 ControlSpec m = mark;

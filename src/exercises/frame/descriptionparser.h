@@ -34,6 +34,7 @@ struct SentencePart
     QColor colour;         // printed text
     QString control;       // gap: its answer control; control: the control
     QStringList combos;    // gap: the drop-downs over it, side by side
+    QString separator;     // gap: a label created between its first and second drop-down
     QString mark;          // gap: its result mark
     QString widest;        // gap: the widest answer, where the line states it
     int width = -1;        // gap or control: a stated width
@@ -41,6 +42,7 @@ struct SentencePart
     int top = -1;          // gap: a stated top of its answer control
     int height = -1;       // gap or control: a stated height of the control
     int tab = 0;           // tab: where the next part starts
+    bool restFollows = false; // gap: its answer label shows the rest of the line after the answer
 };
 
 struct SentenceLine
@@ -66,7 +68,7 @@ struct SentenceBlock
     bool underline = true;
     QColor underlineColour;
     QPoint dropdownShift;
-    QSize dropdownSize;    // empty: from the answer
+    bool dropdownsAfter = false; // the drop-downs stand after the answer's room, not over it
     int markLeft = 0;
     bool marksAbove = false; // marks stand above their gaps, not in a column
     QList<SentenceLine> lines;

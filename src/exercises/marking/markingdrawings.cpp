@@ -1,6 +1,7 @@
 #include "exercises/marking/markingdrawings.h"
 
 #include "common/colours.h"
+#include "exercises/frame/controls.h"
 #include "exercises/frame/drawings.h"
 
 #include <QPainter>
@@ -12,12 +13,11 @@ namespace kazgram {
 
 namespace {
 
-QFont letterFont(qreal px, bool underline = false, bool strikeOut = false)
+QFont letterFont(qreal px, bool underline = false)
 {
     QFont f(QStringLiteral("Times New Roman"));
     f.setPixelSize(qMax(1, qRound(px)));
     f.setUnderline(underline);
-    f.setStrikeOut(strikeOut);
     return f;
 }
 
@@ -41,12 +41,17 @@ void cross(QPainter &p, const QRectF &r)
 
 // One legend line: a letter in its judged look, then a tick or a cross.
 void legendLine(QPainter &p, const QRectF &r, const QString &letter, const QColor &colour, bool underline,
-                bool strikeOut, bool right)
+                bool slashed, bool right)
 {
-    p.setFont(letterFont(r.height() * 0.8, underline, strikeOut));
+    p.setFont(letterFont(r.height() * 0.8, underline));
     p.setPen(colour);
     const QRectF letterBox(r.left(), r.top(), r.width() * 0.45, r.height());
     p.drawText(letterBox, Qt::AlignCenter, letter);
+    if (slashed) {
+        // Across the letter's own box, as on the letter labels.
+        const QRectF ink = p.boundingRect(letterBox, Qt::AlignCenter, letter);
+        paintLetterSlash(p, ink);
+    }
     const qreal s = r.height() * 0.55;
     const QRectF markBox(r.left() + r.width() * 0.55, r.center().y() - s / 2, s, s);
     right ? tick(p, markBox) : cross(p, markBox);
@@ -60,15 +65,16 @@ void paper(QPainter &p, const QRectF &r)
 }
 
 // A legend of the letter pages: the letter judged right (green, with a tick)
-// over the letter judged wrong (in `wrongColour`, with a cross).
+// over the letter judged wrong (in `wrongColour`, slashed where the page
+// slashes wrong letters, with a cross).
 void legend(QPainter &p, const QRectF &r, qreal margin, const QString &letter, const QColor &wrongColour,
-            bool underline, bool strikeWrong)
+            bool underline, bool slashWrong)
 {
     paper(p, r);
     const QRectF inner = r.adjusted(margin, margin, -margin, -margin);
     const qreal h = inner.height() / 2;
     legendLine(p, QRectF(inner.left(), inner.top(), inner.width(), h), letter, colours::clGreen, underline, false, true);
-    legendLine(p, QRectF(inner.left(), inner.top() + h, inner.width(), h), letter, wrongColour, underline, strikeWrong,
+    legendLine(p, QRectF(inner.left(), inner.top() + h, inner.width(), h), letter, wrongColour, underline, slashWrong,
                false);
 }
 

@@ -242,9 +242,13 @@ void MarkingEngine::checkLetters()
             if (c == list.expectColour) {
                 setFontColour(l, colours::clGreen);
                 clearStyle(l);
+                l->setSlashed(false);
             } else {
+                // A red slash across the letter, not a strike-out: struck
+                // out, о would read as ө, у as ұ, г as ғ.
                 setFontColour(l, colours::clBlack);
-                setFontStyle(l, false, false, false, true);
+                clearStyle(l);
+                l->setSlashed(true);
             }
         }
     }
@@ -299,6 +303,7 @@ void MarkingEngine::reset()
         for (const QString &name : m_config.letterLabels()) {
             setFontColour(label(name), colour);
             clearStyle(label(name));
+            label(name)->setSlashed(false);
         }
         break;
     }

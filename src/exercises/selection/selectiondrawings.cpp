@@ -406,6 +406,92 @@ void busWithOpenDoor(QPainter &p, const QRectF &r, bool minibus)
     endFramedPicture(p);
 }
 
+// A green watering can pouring water over a row of flowers in a bed.
+void watering(QPainter &p, const QRectF &r)
+{
+    beginFramedPicture(p, r, QColor(214, 234, 250), QColor(244, 250, 254), 150);
+    const QColor ink(60, 70, 60);
+
+    // The flower bed.
+    QPainterPath bed;
+    bed.moveTo(0, 168);
+    bed.cubicTo(60, 156, 180, 156, 240, 166);
+    bed.lineTo(240, 200);
+    bed.lineTo(0, 200);
+    bed.closeSubpath();
+    fillPath(p, bed, QColor(150, 110, 76));
+
+    // Flowers: stem, two leaves, petals around a centre.
+    struct Flower
+    {
+        qreal x, top;
+        QColor petal;
+    };
+    for (const Flower &f : {Flower{92, 110, QColor(230, 70, 90)}, Flower{136, 98, QColor(250, 200, 50)},
+                            Flower{180, 114, QColor(170, 90, 200)}, Flower{218, 104, QColor(240, 120, 60)}}) {
+        p.setPen(QPen(QColor(70, 140, 60), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(f.x, f.top), QPointF(f.x, 164));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 160, 70));
+        p.save();
+        p.translate(f.x, 146);
+        p.rotate(-35);
+        p.drawEllipse(QRectF(0, -4, 16, 8));
+        p.rotate(70);
+        p.drawEllipse(QRectF(-16, -4, 16, 8));
+        p.restore();
+        p.setBrush(f.petal);
+        for (int i = 0; i < 6; ++i) {
+            p.save();
+            p.translate(f.x, f.top);
+            p.rotate(i * 60);
+            p.drawEllipse(QRectF(3, -5, 13, 10));
+            p.restore();
+        }
+        p.setBrush(QColor(120, 80, 30));
+        p.drawEllipse(QPointF(f.x, f.top), 5, 5);
+    }
+
+    // Drops falling from the spout onto the flowers.
+    p.setPen(QPen(QColor(80, 150, 230), 2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 9; ++i) {
+        const qreal x = 96 + (i % 3) * 9 + (i / 3) * 5;
+        const qreal y = 62 + (i / 3) * 14 + (i % 3) * 4;
+        p.drawLine(QPointF(x, y), QPointF(x + 2, y + 7));
+    }
+
+    // The watering can, tipped forward.
+    p.save();
+    p.translate(52, 52);
+    p.rotate(18);
+    QPainterPath body;
+    body.moveTo(-30, -18);
+    body.lineTo(22, -18);
+    body.lineTo(26, 22);
+    body.lineTo(-34, 22);
+    body.closeSubpath();
+    fillPath(p, body, QColor(70, 150, 110), ink, 1.4);
+    QPainterPath spout;
+    spout.moveTo(20, 8);
+    spout.lineTo(54, -16);
+    spout.lineTo(58, -10);
+    spout.lineTo(24, 16);
+    spout.closeSubpath();
+    fillPath(p, spout, QColor(70, 150, 110), ink, 1.2);
+    QPainterPath rose;
+    rose.addEllipse(QRectF(52, -22, 12, 16));
+    fillPath(p, rose, QColor(60, 130, 96), ink, 1.2);
+    p.setPen(QPen(ink, 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(-44, -22, 28, 34), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(-18, -34, 32, 30), 0, 180 * 16);
+    p.setPen(QPen(QColor(255, 255, 255, 120), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-22, -10), QPointF(-24, 14));
+    p.restore();
+
+    endFramedPicture(p);
+}
+
 } // namespace
 
 void registerSelectionDrawings()
@@ -415,6 +501,7 @@ void registerSelectionDrawings()
     registerDrawing(QStringLiteral("z24-way-home"), wayHome);
     registerDrawing(QStringLiteral("z26-bitten-apple"), bittenApple);
     registerDrawing(QStringLiteral("z29-minibus"), [](QPainter &p, const QRectF &r) { busWithOpenDoor(p, r, true); });
+    registerDrawing(QStringLiteral("z58-watering"), watering);
 }
 
 } // namespace kazgram
