@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolTip>
 
 using namespace kazgram;
 using testsupport::chooseByMouse;
@@ -268,18 +267,18 @@ void FunctionWordPagesTest::buttonHintsAreSetOnMovesOrOnLeaving()
     QCOMPARE(hints.formHint(), onLeave ? ruleLink : check);
     QCOMPARE(hints.hidePause(), onLeave ? 10000 : 15000);
     QTRY_COMPARE(hints.shownFor(), checkButton);
-    QCOMPARE(QToolTip::text(), onLeave ? ruleLink : check);
+    QCOMPARE(testsupport::shownHint(), onLeave ? ruleLink : check);
 
     CommandButton *resetButton = p->button(CommandButton::Role::Reset);
     QTest::mouseMove(resetButton, QPoint(20, 10));
     QCOMPARE(hints.formHint(), onLeave ? check : reset); // leaving the check button set its text
     QCOMPARE(hints.hidePause(), 15000);
     QTRY_COMPARE(hints.shownFor(), resetButton);
-    QCOMPARE(hints.shownText(), onLeave ? check : reset);
+    QCOMPARE(testsupport::shownHint(), onLeave ? check : reset);
 
     QTest::mouseMove(p->background(), QPoint(420, 540));
     QCOMPARE(hints.formHint(), reset);
-    QCOMPARE(hints.shownFor(), nullptr);
+    QCOMPARE(testsupport::shownHint(), QString());
 }
 
 QTEST_MAIN(FunctionWordPagesTest)
