@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +83,12 @@ private slots:
     void mendedWordsReachTheLearner();
     void pageKeepsItsStateWhenLeft();
 
+    // What a drag shows (Z11 and Z1)
+    void pictureFollowsAndTargetIsFramed_data();
+    void pictureFollowsAndTargetIsFramed();
+    void refusedPictureReturnsToItsTile_data();
+    void refusedPictureReturnsToItsTile();
+
     // Z1
     void listDropAppendsWhereverDropped();
     void usedTileIsGreyStruckOutAndHintless();
@@ -107,6 +115,22 @@ private:
         QTest::mouseMove(m_page->background(), QPoint(816, 622));
         QTest::mouseMove(m_page->background(), QPoint(820, 625));
     }
+
+    // The picture following the pointer and the frame over an accepting
+    // control, as the learner sees them (nullptr while none shows).
+    QLabel *dragPicture() const { return shown<QLabel>(DragController::pictureName()); }
+    QWidget *dropFrame() const { return shown<QWidget>(DragController::highlightName()); }
+    template<typename T>
+    T *shown(const QString &name) const
+    {
+        for (T *w : m_form->findChildren<T *>(name)) {
+            if (w->isVisible())
+                return w;
+        }
+        return nullptr;
+    }
+    // Where `w` stands in the window.
+    QRect inWindow(const QWidget *w) const { return QRect(w->mapTo(m_form.get(), QPoint(0, 0)), w->size()); }
 
     std::unique_ptr<TForm1> m_form;
     ExercisePage *m_page = nullptr;
@@ -454,6 +478,142 @@ void DragDropTest::pageKeepsItsStateWhenLeft()
     QCOMPARE(box(QStringLiteral("Edit47"))->x(), 267);
     QCOMPARE(mark(QStringLiteral("Image88"))->pictureFile(), ExercisePage::crossFile());
     QVERIFY(mark(QStringLiteral("Image88"))->isVisible());
+}
+
+// ---------------------------------------------------------------- what a drag shows
+
+void DragDropTest::pictureFollowsAndTargetIsFramed_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target"); // accepts the source
+    QTest::addColumn<QString>("written"); // what the drop writes
+    QTest::newRow("Z11 word over a box of its row") << "Z11" << "Label404" << "Edit46" << "компьютерлердің";
+    QTest::newRow("Z11 word over a box of another row") << "Z11" << "Label404" << "Edit55" << "";
+    QTest::newRow("Z1 word over the left column") << "Z1" << "Label2" << "ListBox1" << "қала";
+    QTest::newRow("Z1 word over the right column") << "Z1" << "Label2" << "ListBox2" << "қала";
+}
+
+// While dragging, a picture of the tile hangs under the pointer where it was
+// gripped; a control that takes the drop is framed while the pointer is over
+// it, and nothing else is.
+void DragDropTest::pictureFollowsAndTargetIsFramed()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QString, written);
+    QVERIFY(show(page));
+    TLabel *t = tile(source);
+    QWidget *to = m_page->control(target);
+    QVERIFY(t && to);
+    QVERIFY(!dragPicture());
+    const QPoint grip(6, t->height() / 2);
+    QTest::mousePress(t, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(t, grip + QPoint(QApplication::startDragDistance() - 1, 0));
+    QVERIFY(!dragPicture()); // not dragging yet
+    const QPoint first = grip + QPoint(QApplication::startDragDistance() + 4, 3);
+    QTest::mouseMove(t, first);
+    QLabel *picture = dragPicture();
+    QVERIFY(picture);
+    QVERIFY(picture->size().width() >= t->width() && picture->size().height() >= t->height());
+    QCOMPARE(picture->mapTo(m_form.get(), grip), t->mapTo(m_form.get(), first));
+    QVERIFY(!dropFrame()); // over the page, where nothing takes a drop
+    QVERIFY(t->isVisible()); // the tile itself stays where it is
+    QCOMPARE(t->geometry(), m_page->description().control(source)->rect);
+
+    // Over the target: framed, the picture on top at the pointer.
+    const QPoint over = t->mapFromGlobal(to->mapToGlobal(QPoint(to->width() / 2, to->height() / 2)));
+    QTest::mouseMove(t, over);
+    QCOMPARE(picture->mapTo(m_form.get(), grip), t->mapTo(m_form.get(), over));
+    QWidget *frame = dropFrame();
+    QVERIFY(frame);
+    QVERIFY(frame->geometry().contains(inWindow(to)));
+    QVERIFY(frame->geometry().adjusted(4, 4, -4, -4).intersects(inWindow(to)));
+    // The learner sees the frame's colour just outside the target's edge.
+    const QImage window = m_form->grab().toImage();
+    const QColor edge = window.pixelColor(inWindow(to).left() - 2, inWindow(to).center().y());
+    QVERIFY2(edge.blue() > edge.red() + 60, qPrintable(edge.name()));
+
+    // Off the target again: no frame; the picture goes on following.
+    const QPoint away = t->mapFromGlobal(m_page->background()->mapToGlobal(QPoint(800, 560)));
+    QTest::mouseMove(t, away);
+    QVERIFY(!dropFrame());
+    QCOMPARE(picture->mapTo(m_form.get(), grip), t->mapTo(m_form.get(), away));
+
+    // Dropped on the target: picture and frame are gone at once.
+    QTest::mouseMove(t, over);
+    QVERIFY(dropFrame());
+    QTest::mouseRelease(t, Qt::LeftButton, {}, over);
+    QVERIFY(!dragPicture());
+    QVERIFY(!dropFrame());
+    if (auto *list = qobject_cast<ListBox *>(to))
+        QCOMPARE(list->item(0)->text(), written);
+    else
+        QCOMPARE(box(target)->text(), written);
+}
+
+void DragDropTest::refusedPictureReturnsToItsTile_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("over");    // where the pointer ends
+    QTest::addColumn<bool>("escape");     // Escape pressed before the release
+    QTest::newRow("Z11 on the sheet") << "Z11" << "Label404" << "Image87" << false;
+    QTest::newRow("Z11 on another word") << "Z11" << "Label404" << "Label416" << false;
+    QTest::newRow("Z11 Escape over a box") << "Z11" << "Label406" << "Edit47" << true;
+    QTest::newRow("Z1 on the sheet") << "Z1" << "Label36" << "Image7" << false;
+    QTest::newRow("Z1 on the check button") << "Z1" << "Label36" << "sSpeedButton8" << false;
+}
+
+// A drop that nothing takes changes nothing, and shows it: the picture
+// travels back onto its tile and vanishes there.
+void DragDropTest::refusedPictureReturnsToItsTile()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, source);
+    QFETCH(QString, over);
+    QFETCH(bool, escape);
+    QVERIFY(show(page));
+    TLabel *t = tile(source);
+    QWidget *where = m_page->widget()->findChild<QWidget *>(over);
+    QVERIFY(t && where);
+    const QPoint at = qobject_cast<PageBackground *>(where) ? QPoint(780, 555) : QPoint(-1, -1);
+    const QPoint end = dragOver(t, where, at);
+    QPointer<QLabel> picture = dragPicture();
+    QVERIFY(picture);
+    QVERIFY(!inWindow(t).contains(picture->geometry().topLeft()));
+    QList<QPoint> moves; // where the picture stands, move by move
+    struct Recorder : QObject
+    {
+        QList<QPoint> *moves;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Move)
+                moves->append(static_cast<QWidget *>(o)->pos());
+            return false;
+        }
+    } recorder;
+    recorder.moves = &moves;
+    picture->installEventFilter(&recorder);
+    if (escape)
+        QTest::keyClick(t, Qt::Key_Escape);
+    QTest::mouseRelease(t, Qt::LeftButton, {}, end);
+    QVERIFY(!DragController::instance().isDragging());
+    QVERIFY(!dropFrame());
+    QTRY_VERIFY(picture.isNull());
+    QVERIFY(!moves.isEmpty());
+    QCOMPARE(moves.constLast(), inWindow(t).topLeft());
+    // Nothing on the page changed.
+    QVERIFY(t->isEnabled());
+    QVERIFY(!t->font().strikeOut());
+    const QStringList examples{"Edit43", "Edit44", "Edit45"};
+    for (WordBox *b : m_page->widget()->findChildren<WordBox *>()) {
+        if (!examples.contains(b->objectName()))
+            QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName()));
+    }
+    for (ListBox *l : m_page->widget()->findChildren<ListBox *>())
+        QCOMPARE(l->count(), 0);
 }
 
 // ---------------------------------------------------------------- Z1

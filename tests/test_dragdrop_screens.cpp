@@ -1,10 +1,11 @@
-// Screenshots of the drag-and-drop reference pages, mid-exercise and after a
-// check, for review. Written only when KAZGRAM_SCREENSHOT_DIR names a folder.
+// Screenshots of the drag-and-drop reference pages, mid-exercise, in the
+// middle of a drag and after a check, for review. Written only when KAZGRAM_SCREENSHOT_DIR names a folder.
 #include "exercises/frame/exercisepage.h"
 #include "exercises/frame/exercisepages.h"
 #include "exercises/frame/pagebackground.h"
 #include "support/testsupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 
@@ -74,7 +75,20 @@ void DragDropScreens::pages()
     drop(start);
     QTest::qWait(50); // the lists lay their lines out on the next turns of the event loop
     QVERIFY(p->widget()->grab().save(QDir(m_out).filePath(page + QStringLiteral("-start.png"))));
-    drop(finished);
+    // Mid-drag: the next word held over its target (the picture and the frame
+    // belong to the window, so the window's view of the page is taken).
+    const QStringList next = finished.first().split(u'>');
+    QWidget *tile = p->control(next.first());
+    QWidget *target = p->control(next.last());
+    const QPoint grip(8, tile->height() / 2);
+    QTest::mousePress(tile, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(tile, grip + QPoint(QApplication::startDragDistance() + 2, 0));
+    const QPoint over = tile->mapFromGlobal(target->mapToGlobal(QPoint(target->width() / 3, target->height() / 2)));
+    QTest::mouseMove(tile, over);
+    const QRect pageArea(p->widget()->mapTo(form.get(), QPoint(0, 0)), p->widget()->size());
+    QVERIFY(form->grab(pageArea).save(QDir(m_out).filePath(page + QStringLiteral("-dragging.png"))));
+    QTest::mouseRelease(tile, Qt::LeftButton, {}, over);
+    drop(finished.mid(1));
     QTest::mouseClick(p->button(CommandButton::Role::Check), Qt::LeftButton);
     QTest::qWait(50);
     QVERIFY(p->widget()->grab().save(QDir(m_out).filePath(page + QStringLiteral("-checked.png"))));

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -133,6 +134,28 @@ QMenu *openMenu()
     }
     return nullptr;
 }
+
+// Some menus of the toolkit run their own event loop: this closes any menu
+// that opens while it lives, and counts them.
+class MenuCloser
+{
+public:
+    MenuCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QMenu *menu = openMenu()) {
+                ++m_seen;
+                menu->close();
+            }
+        });
+        m_timer.start(5);
+    }
+    int seen() const { return m_seen; }
+
+private:
+    QTimer m_timer;
+    int m_seen = 0;
+};
 
 // The child started by startsWithHostileContentFile: builds and shows the
 // window as the program does, with the content file given, and once the
@@ -371,24 +394,33 @@ void RobustnessTest::rightClickOpensNoMenu_data()
     QTest::newRow("drop-down with an edit field") << "Z7" << "kazgram::ChoiceBox";
     QTest::newRow("letter drop-down") << "Z2" << "kazgram::ChoiceBox";
     QTest::newRow("list box") << "Z1" << "kazgram::ListBox";
+    QTest::newRow("scroll bar of the lesson list") << "erezhe" << "QTreeWidget";
+    QTest::newRow("scroll bar of the lesson") << "erezhe" << "kazgram::LessonBrowser";
 }
 
 // A right click on an exercise control opens no menu of the toolkit (an
-// English edit menu through which text could be pasted into an answer).
+// English edit menu through which text could be pasted into an answer), and
+// neither does one on a scroll bar ("Scroll here", "Top", ...).
 void RobustnessTest::rightClickOpensNoMenu()
 {
     QFETCH(QString, page);
     QFETCH(QString, className);
     auto form = testsupport::makeFormWithPage(page);
     form->showPage(page);
+    testsupport::settle(); // lists lay out their lines, and show their scroll bars, when idle
     QWidget *target = firstVisible(form->page(page), className.toLatin1().constData());
     if (!target)
         QSKIP("the page has no such control yet");
+    // On a list or a viewer, its scroll bar when it has one.
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(target); area && area->verticalScrollBar()->isVisible())
+        target = area->verticalScrollBar();
     // Through the window, as the platform delivers a right click.
+    MenuCloser menus;
     QWindow *window = form->windowHandle();
     const QPoint at = target->mapTo(form.get(), target->rect().center());
     QTest::mouseClick(window, Qt::RightButton, {}, at);
     QVERIFY(!openMenu());
+    QCOMPARE(menus.seen(), 0);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 

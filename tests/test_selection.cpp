@@ -9,6 +9,7 @@
 #include "exercises/selection/selectionengine.h"
 #include "support/solvers.h"
 #include "support/testsupport.h"
+#include "support/wordlook.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -22,29 +23,10 @@
 using namespace kazgram;
 using namespace kazgram::colours;
 
+using testsupport::Look;
+using testsupport::lookOf;
+
 namespace {
-
-// What a learner sees of one word box.
-struct Look
-{
-    QString text;
-    QColor background;
-    QColor font;
-    bool strikeOut = false;
-    bool operator==(const Look &o) const = default;
-};
-
-Look lookOf(const WordBox *box)
-{
-    return {box->text(), backgroundColour(box), fontColour(box), box->font().strikeOut()};
-}
-
-char *describe(const Look &l)
-{
-    return qstrdup(qPrintable(QStringLiteral("\"%1\" %2 on %3%4")
-                                  .arg(l.text, l.font.name(), l.background.name(),
-                                       l.strikeOut ? QStringLiteral(", struck out") : QString())));
-}
 
 // Every word box of the window, by name (all pages built so far).
 // A double click as the pointer makes it: press, release, second press
@@ -65,16 +47,6 @@ QHash<QString, Look> snapshot(const QWidget *root)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Look)
-
-namespace QTest {
-template<>
-char *toString(const Look &l)
-{
-    return describe(l);
-}
-} // namespace QTest
 
 class SelectionTest : public QObject
 {

@@ -75,6 +75,30 @@ void SelectionScreens::pages_data()
                          << QList<int>{};
     QTest::newRow("Z39") << "Z39" << QStringList{"Edit483", "Edit486", "Edit491", "Edit499", "Edit502", "Edit506", "Edit492", "Edit505"}
                          << QList<int>{};
+    // The numeral and pronoun pages: most right words, one missed, one or two wrong.
+    QTest::newRow("Z44") << "Z44"
+                         << QStringList{"Edit518", "Edit520", "Edit523", "Edit526", "Edit528", "Edit530", "Edit533",
+                                        "Edit535", "Edit539", "Edit541", "Edit521", "Edit544"}
+                         << QList<int>{};
+    QTest::newRow("Z46") << "Z46" << QStringList{"Edit552", "Edit554", "Edit561", "Edit566"} << QList<int>{};
+    QTest::newRow("Z51") << "Z51" << QStringList{"Edit600", "Edit605", "Edit620", "Edit597"} << QList<int>{};
+    QTest::newRow("Z54") << "Z54" << QStringList{"Edit636", "Edit642", "Edit658", "Edit632", "Edit645"} << QList<int>{};
+    QTest::newRow("Z56") << "Z56" << QStringList{"Edit672", "Edit676", "Edit681", "Edit689"} << QList<int>{};
+    QTest::newRow("Z58") << "Z58"
+                         << QStringList{"Edit703", "Edit705", "Edit710", "Edit716", "Edit719", "Edit723", "Edit729"}
+                         << QList<int>{};
+    // The verb tense pages: most right words, one missed, one or two wrong.
+    QTest::newRow("Z65") << "Z65"
+                         << QStringList{"Edit801", "Edit807", "Edit810", "Edit816", "Edit826", "Edit813", "Edit823"}
+                         << QList<int>{};
+    QTest::newRow("Z70") << "Z70" << QStringList{"Edit863", "Edit851", "Edit860"} << QList<int>{};
+    QTest::newRow("Z74") << "Z74"
+                         << QStringList{"Edit879", "Edit887", "Edit894", "Edit898", "Edit902", "Edit890", "Edit875"}
+                         << QList<int>{};
+    QTest::newRow("Z76") << "Z76" << QStringList{"Edit914", "Edit923", "Edit928", "Edit934", "Edit918", "Edit944"}
+                         << QList<int>{};
+    QTest::newRow("Z78") << "Z78" << QStringList{"Edit953", "Edit965", "Edit972", "Edit956", "Edit959"}
+                         << QList<int>{};
 }
 
 void SelectionScreens::pages()

@@ -39,6 +39,8 @@ public:
     QString value(QStringView key, const QString &fallback = QString()) const;
     bool contains(QStringView key) const;
     int size() const { return int(m_values.size()); }
+    // Every key read (in lower case) with its value.
+    const QHash<QString, QString> &values() const { return m_values; }
 
     static QString decode(const QByteArray &bytes);
 

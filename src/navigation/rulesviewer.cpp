@@ -2,6 +2,7 @@
 
 #include "common/colours.h"
 #include "common/picturefiles.h"
+#include "common/stockmenus.h"
 #include "app/form.h"
 #include "navigation/navigationart.h"
 #include "navigation/controls.h"
@@ -35,9 +36,7 @@ LessonBrowser::LessonBrowser(QWidget *parent)
     m_picture->setObjectName(QStringLiteral("lessonPicture"));
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture->hide();
-    // A browser's page has no scroll-bar menu of the toolkit.
-    horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    withoutScrollBarMenus(this);
 
     // The error page, in the manner of a browser's: a heading, the file, the reason.
     m_errorPage->setObjectName(QStringLiteral("errorPage"));
@@ -112,6 +111,7 @@ RulesViewer::RulesViewer(TForm1 *form, QObject *parent)
     sTreeView1->setObjectName(QStringLiteral("sTreeView1"));
     sTreeView1->setGeometry(12, 51, 138, 500);
     sTreeView1->setHeaderHidden(true);
+    withoutScrollBarMenus(sTreeView1);
     sTreeView1->setColumnCount(1);
     sTreeView1->setIndentation(19);
     sTreeView1->setSelectionMode(QAbstractItemView::SingleSelection);

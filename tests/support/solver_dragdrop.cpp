@@ -41,15 +41,6 @@ Engine *dragEngine(PageEngine &engine)
     return e;
 }
 
-// The mouse moves over the sheet, so the background refresh feeds the tiles
-// (twice: the pointer may already rest where the first move goes).
-void pointAtSheet(ExercisePage &page)
-{
-    const QPoint corner(page.background()->width() - 3, page.background()->height() - 3);
-    QTest::mouseMove(page.background(), corner - QPoint(4, 4));
-    QTest::mouseMove(page.background(), corner);
-}
-
 bool usable(const QWidget *tile)
 {
     return tile && tile->isEnabled() && tile->isVisible();
@@ -103,7 +94,7 @@ void answer(ExercisePage &page, PageEngine &engine, bool correct)
     Engine *e = dragEngine(engine);
     if (!e)
         return;
-    pointAtSheet(page);
+    pointAtSheet(page); // the background refresh feeds the tiles
     if (e->config().rule == dragdrop::Rule::List)
         answerLists(page, *e, correct);
     else

@@ -72,10 +72,13 @@ void answerAtClick(const SelectionEngine *e, bool correct)
     }
 }
 
-void answer(ExercisePage &, PageEngine &engine, bool correct)
+void answer(ExercisePage &page, PageEngine &engine, bool correct)
 {
     const SelectionEngine *e = selection(engine);
     QVERIFY(e);
+    // The words are answered as the learner meets them: after the pointer
+    // has crossed the sheet and the background refresh has written its texts.
+    pointAtSheet(page);
     if (judgedAtClick(e))
         return answerAtClick(e, correct);
     // Highlight exactly one list: the correct words, or every distractor.

@@ -1,6 +1,9 @@
 #include "support/solvers.h"
 
+#include "exercises/frame/pagebackground.h"
+
 #include <QHash>
+#include <QTest>
 
 namespace testsupport {
 
@@ -21,6 +24,13 @@ const Solver *solverFor(const QString &kind)
 {
     const auto it = solvers().constFind(kind);
     return it == solvers().constEnd() ? nullptr : &it.value();
+}
+
+void pointAtSheet(kazgram::ExercisePage &page)
+{
+    const QPoint corner(page.background()->width() - 3, page.background()->height() - 3);
+    QTest::mouseMove(page.background(), corner - QPoint(4, 4));
+    QTest::mouseMove(page.background(), corner);
 }
 
 void registerAllSolvers()

@@ -27,6 +27,10 @@ const Solver *solverFor(const QString &kind);
 // Registers the solvers of all kinds (once).
 void registerAllSolvers();
 
+// The mouse moves over the page's sheet, so its background refresh runs
+// (twice: the pointer may already rest where the first move goes).
+void pointAtSheet(kazgram::ExercisePage &page);
+
 // One per kind, in support/solver_<kind>.cpp.
 void registerDropdownSolver();
 void registerSelectionSolver();

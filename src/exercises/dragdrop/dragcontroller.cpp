@@ -1,12 +1,75 @@
 #include "exercises/dragdrop/dragcontroller.h"
 
+#include "common/colours.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
 
 namespace kazgram {
+
+namespace {
+
+// The frame and tint over a control that would accept the drop.
+class DropFrame : public QWidget
+{
+public:
+    explicit DropFrame(QWidget *window)
+        : QWidget(window)
+    {
+        setObjectName(DragController::highlightName());
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QColor tint = colours::clHighlight;
+        tint.setAlpha(45);
+        p.setBrush(tint);
+        p.setPen(QPen(colours::clHighlight, 2));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    }
+};
+
+// How far the frame stands out around the control.
+constexpr int kFrameMargin = 3;
+// The picture's shadow, below and to the right of the tile.
+constexpr int kShadow = 3;
+
+// The dragged control as it looks, slightly see-through, lifted by a shadow.
+QPixmap liftedPicture(QWidget *source)
+{
+    const QPixmap tile = source->grab();
+    QPixmap out(tile.size() / tile.devicePixelRatio() + QSize(kShadow, kShadow));
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.fillRect(QRect(QPoint(kShadow, kShadow), tile.size() / tile.devicePixelRatio()), QColor(0, 0, 0, 60));
+    p.setOpacity(0.85);
+    p.drawPixmap(0, 0, tile);
+    return out;
+}
+
+} // namespace
+
+const QString &DragController::pictureName()
+{
+    static const QString name = QStringLiteral("dragPicture");
+    return name;
+}
+
+const QString &DragController::highlightName()
+{
+    static const QString name = QStringLiteral("dropHighlight");
+    return name;
+}
 
 DragController &DragController::instance()
 {
@@ -120,8 +183,11 @@ void DragController::follow(const QPoint &globalPos)
     }
     if (m_state != State::Dragging)
         return;
+    showPicture(globalPos);
     QWidget *target = targetAt(globalPos);
-    const Qt::CursorShape shape = accepts(target, m_source) ? kAcceptCursor : kRefuseCursor;
+    const bool accepted = accepts(target, m_source);
+    highlight(accepted ? target : nullptr);
+    const Qt::CursorShape shape = accepted ? kAcceptCursor : kRefuseCursor;
     if (!m_cursorSet) {
         QGuiApplication::setOverrideCursor(QCursor(shape));
         m_cursorSet = true;
@@ -140,6 +206,7 @@ void DragController::finish(const QPoint &globalPos)
     QPointer<QWidget> source = m_source;
     QPointer<QWidget> target = targetAt(globalPos);
     const bool accepted = accepts(target, source);
+    endPicture(!accepted);
     // The drag ends before the drop runs: a drop may open a modal message box.
     stop();
     if (accepted && target && source) {
@@ -151,6 +218,7 @@ void DragController::finish(const QPoint &globalPos)
 
 void DragController::cancel()
 {
+    endPicture(true);
     stop();
     // The release that follows belongs to the cancelled drag.
     m_state = State::Cancelled;
@@ -160,12 +228,70 @@ void DragController::cancel()
 void DragController::stop()
 {
     qApp->removeEventFilter(this);
+    highlight(nullptr);
+    endPicture(false);
     if (m_cursorSet) {
         QGuiApplication::restoreOverrideCursor();
         m_cursorSet = false;
     }
     m_state = State::Idle;
     m_source.clear();
+}
+
+void DragController::showPicture(const QPoint &globalPos)
+{
+    QWidget *window = m_source->window();
+    if (!m_picture) {
+        auto *picture = new QLabel(window);
+        picture->setObjectName(pictureName());
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        picture->setPixmap(liftedPicture(m_source));
+        picture->resize(picture->pixmap().size());
+        m_picture = picture;
+    }
+    // The point pressed stays under the pointer.
+    const QPoint grip = m_pressAt - m_source->mapToGlobal(QPoint(0, 0));
+    m_picture->move(window->mapFromGlobal(globalPos - grip));
+    m_picture->show();
+    m_picture->raise();
+}
+
+void DragController::endPicture(bool sendBack)
+{
+    QWidget *picture = m_picture;
+    m_picture.clear();
+    if (!picture)
+        return;
+    if (!sendBack || !m_source || !m_source->isVisible()) {
+        delete picture;
+        return;
+    }
+    auto *back = new QPropertyAnimation(picture, "pos", picture);
+    back->setDuration(kReturnMs);
+    back->setEasingCurve(QEasingCurve::OutCubic);
+    back->setEndValue(picture->parentWidget()->mapFromGlobal(m_source->mapToGlobal(QPoint(0, 0))));
+    connect(back, &QPropertyAnimation::finished, picture, &QObject::deleteLater);
+    back->start();
+}
+
+void DragController::highlight(QWidget *target)
+{
+    if (!target) {
+        if (m_highlight)
+            m_highlight->hide();
+        return;
+    }
+    QWidget *window = target->window();
+    if (!m_highlight || m_highlight->parentWidget() != window) {
+        delete m_highlight;
+        m_highlight = new DropFrame(window);
+    }
+    const QRect area(target->mapTo(window, QPoint(0, 0)), target->size());
+    m_highlight->setGeometry(area.adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin));
+    m_highlight->show();
+    m_highlight->raise();
+    if (m_picture)
+        m_picture->raise();
 }
 
 } // namespace kazgram

@@ -23,6 +23,14 @@ namespace kazgram {
 // release drops the source on the accepting control under the pointer, Escape
 // cancels. Nothing changes on the page before the drop.
 //
+// What the learner sees while dragging: a picture of the dragged control
+// follows the pointer (held where it was pressed), and a control that would
+// accept the drop is framed and tinted while the pointer is over it. Both are
+// children of the window drawn over everything, transparent for the mouse.
+// A drop on an accepting control removes the picture at once; a drop anywhere
+// else, or Escape, sends the picture back onto the control it came from,
+// where it vanishes: the learner sees that nothing was dropped.
+//
 // The moves and the release are followed wherever they are delivered (to the
 // source, which holds the implicit mouse grab, or to the control under the
 // pointer) by their global position.
@@ -54,6 +62,12 @@ public:
 
     static constexpr Qt::CursorShape kAcceptCursor = Qt::DragMoveCursor;
     static constexpr Qt::CursorShape kRefuseCursor = Qt::ForbiddenCursor;
+    // Names of the picture that follows the pointer and of the frame over an
+    // accepting control (children of the window while they show).
+    static const QString &pictureName();
+    static const QString &highlightName();
+    // How long a refused picture takes to return to its control.
+    static constexpr int kReturnMs = 180;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -72,12 +86,20 @@ private:
     void finish(const QPoint &globalPos);
     void cancel();
     void stop();
+    // The picture of the source: shown when the drag starts, moved with the
+    // pointer; at the end removed at once or sent back to the source.
+    void showPicture(const QPoint &globalPos);
+    void endPicture(bool sendBack);
+    // Frames `target` (nullptr: no frame).
+    void highlight(QWidget *target);
 
     QHash<const QWidget *, Target> m_targets;
     State m_state = State::Idle;
     QPointer<QWidget> m_source;
     QPoint m_pressAt;
     bool m_cursorSet = false;
+    QPointer<QWidget> m_picture;
+    QPointer<QWidget> m_highlight;
 };
 
 } // namespace kazgram

@@ -1,13 +1,13 @@
 #include "exercises/frame/controls.h"
 
 #include "common/colours.h"
+#include "common/stockmenus.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -198,16 +198,6 @@ Panel::Panel(QWidget *parent)
 
 KAZGRAM_MOUSE_HANDLERS(Panel, QFrame)
 
-namespace {
-// Exercise controls show none of the toolkit's stock menus (edit menus in
-// English with Paste among them, "Scroll here" menus on scroll bars).
-void withoutScrollMenus(QAbstractScrollArea *area)
-{
-    area->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    area->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-}
-} // namespace
-
 ChoiceBox::ChoiceBox(QWidget *parent)
     : QComboBox(parent)
 {
@@ -238,8 +228,16 @@ void ChoiceBox::hideEvent(QHideEvent *e)
 
 void ChoiceBox::showPopup()
 {
-    withoutScrollMenus(view());
+    withoutScrollBarMenus(view());
     QComboBox::showPopup();
+    // A list as narrow as a small drop-down would cut its entries short
+    // ("-т…ы"): it grows to the right until every entry shows whole.
+    QWidget *list = view()->window();
+    if (list == window())
+        return;
+    const int needed = view()->sizeHintForColumn(modelColumn()) + list->width() - view()->viewport()->width() + 4;
+    if (list->width() < needed)
+        list->resize(needed, list->height());
 }
 
 void ChoiceBox::childEvent(QChildEvent *e)
@@ -256,7 +254,7 @@ void ChoiceBox::childEvent(QChildEvent *e)
 ListBox::ListBox(QWidget *parent)
     : QListWidget(parent)
 {
-    withoutScrollMenus(this);
+    withoutScrollBarMenus(this);
     setMouseTracking(true);
     setDragDropMode(QAbstractItemView::NoDragDrop);
     // Its lines are only read: no focus (so no focus frame around a line)
