@@ -9,6 +9,7 @@
 #include "support/solver_dropdown.h"
 #include "support/testsupport.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QTest>
@@ -37,6 +38,8 @@ private slots:
     void z52ListsWriteWhatTheyShow_data();
     void z52ListsWriteWhatTheyShow();
     void z61EntriesWriteTheirValues();
+    void listsShowEveryEntryWhole_data();
+    void listsShowEveryEntryWhole();
 
 private:
     ExercisePage *show(const QString &page);
@@ -222,6 +225,37 @@ void EndingsAndPronounsTest::z61EntriesWriteTheirValues()
     chooseByMouse(qoi, 0);
     click(p, CommandButton::Role::Check);
     QCOMPARE(markOf(p, QStringLiteral("Image381")), kTick);
+}
+
+void EndingsAndPronounsTest::listsShowEveryEntryWhole_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("combo");
+    QTest::newRow("Z41, -мен in a narrow drop-down") << "Z41" << "ComboBox71";
+    QTest::newRow("Z57, еш and әр") << "Z57" << "ComboBox135";
+    QTest::newRow("Z61, -тқызды with its blank") << "Z61" << "ComboBox152";
+    QTest::newRow("Z52, -өздеріңіз") << "Z52" << "ComboBox128";
+}
+
+void EndingsAndPronounsTest::listsShowEveryEntryWhole()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, combo);
+    ExercisePage *p = show(page);
+    QVERIFY(p);
+    QComboBox *b = box(p, combo);
+    testsupport::clickInto(b);
+    QAbstractItemView *view = b->view();
+    if (!view->isVisible())
+        QTest::keyClick(b->window()->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(view->isVisible());
+    // The list may be wider than its drop-down, but no entry is cut short.
+    for (int i = 0; i < b->count(); ++i) {
+        const QModelIndex index = view->model()->index(i, b->modelColumn());
+        QVERIFY2(view->sizeHintForIndex(index).width() <= view->viewport()->width(), qPrintable(b->itemText(i)));
+    }
+    QCOMPARE(view->window()->x(), b->mapToGlobal(QPoint(0, 0)).x());
+    b->hidePopup();
 }
 
 QTEST_MAIN(EndingsAndPronounsTest)

@@ -26,7 +26,7 @@ using testsupport::lookOf;
 
 namespace {
 
-const char *const kPages[] = {"Z44", "Z46", "Z51", "Z54", "Z56", "Z58"};
+const char *const kPages[] = {"Z44", "Z46", "Z51", "Z54", "Z56", "Z58", "Z65", "Z70", "Z74", "Z76", "Z78"};
 
 void addAllPages()
 {
@@ -49,6 +49,8 @@ private slots:
     void checkThenClickAJudgedWord();
     void answerKeys_data();
     void answerKeys();
+    void workedExampleAtCheckAndReset_data();
+    void workedExampleAtCheckAndReset();
     void z46SecondTwinIsAnsweredAfterTheRefresh();
     void z44ExampleNumeralsAtCheckAndReset();
 
@@ -119,6 +121,11 @@ void NumeralPronounTensePagesTest::checkThenClickAJudgedWord_data()
     QTest::newRow("Z54 сұрама. / Кейбір") << "Z54" << "Edit631" << "Edit651" << true << true;
     QTest::newRow("Z56 Үстелге / еш   нәрсе") << "Z56" << "Edit671" << "Edit672" << true << true;
     QTest::newRow("Z58 қазақстандықтарды / Барша") << "Z58" << "Edit724" << "Edit723" << true << true;
+    QTest::newRow("Z65 диванда / жатыр.") << "Z65" << "Edit815" << "Edit816" << true << true;
+    QTest::newRow("Z70 ешуақытта of the example row / табылмады.") << "Z70" << "Edit845" << "Edit868" << false << true;
+    QTest::newRow("Z74 жатырмын. / жүрген жоқсыз.") << "Z74" << "Edit890" << "Edit879" << true << true;
+    QTest::newRow("Z76 отыр. / тұрады.") << "Z76" << "Edit918" << "Edit923" << false << true;
+    QTest::newRow("Z78 күнде of row 2 / тыңдамаймыз.") << "Z78" << "Edit951" << "Edit953" << true << true;
 }
 
 void NumeralPronounTensePagesTest::checkThenClickAJudgedWord()
@@ -167,6 +174,15 @@ void NumeralPronounTensePagesTest::answerKeys_data()
     QTest::newRow("Z54 бірнеше: an indefinite pronoun") << "Z54" << "Edit658" << "бірнеше" << true;
     QTest::newRow("Z54 Әр: a generalising one") << "Z54" << "Edit632" << "Әр" << false;
     QTest::newRow("Z54 бәрі: a generalising one") << "Z54" << "Edit645" << "бәрі" << false;
+    QTest::newRow("Z65 жүрсің?: жүр with a personal ending") << "Z65" << "Edit810" << "жүрсің?" << true;
+    QTest::newRow("Z65 жүрмін.") << "Z65" << "Edit807" << "жүрмін." << true;
+    QTest::newRow("Z65 барасыз?: present-future") << "Z65" << "Edit813" << "барасыз?" << false;
+    QTest::newRow("Z70 таппадым.: negative past") << "Z70" << "Edit863" << "таппадым." << true;
+    QTest::newRow("Z70 табылмады.: negative past") << "Z70" << "Edit868" << "табылмады." << true;
+    QTest::newRow("Z70 кешікпеймін.: negative present-future") << "Z70" << "Edit851" << "кешікпеймін." << false;
+    QTest::newRow("Z70 жұмылмайды.: negative present-future") << "Z70" << "Edit857" << "жұмылмайды." << false;
+    QTest::newRow("Z70 таптым да,: positive past") << "Z70" << "Edit860" << "таптым да," << false;
+    QTest::newRow("Z74 жатқан жоқсың.: the mended spelling") << "Z74" << "Edit898" << "жатқан жоқсың." << true;
     QTest::newRow("Z46 біреуі: not among the keys") << "Z46" << "Edit566" << "біреуі" << false;
 }
 
@@ -182,6 +198,44 @@ void NumeralPronounTensePagesTest::answerKeys()
     click(word);
     pressCheck();
     QCOMPARE(fontColour(box(word)), right ? clGreen : clRed);
+}
+
+void NumeralPronounTensePagesTest::workedExampleAtCheckAndReset_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Z46") << "Z46" << "Edit546" << "Екеуін";
+    QTest::newRow("Z51") << "Z51" << "Edit591" << "Бұл";
+    QTest::newRow("Z54") << "Z54" << "Edit630" << "Әркімнен";
+    QTest::newRow("Z56") << "Z56" << "Edit669" << "ешқайда";
+    QTest::newRow("Z58") << "Z58" << "Edit697" << "бәрі";
+    QTest::newRow("Z65") << "Z65" << "Edit796" << "отырмын.";
+    QTest::newRow("Z70: a negative past like the answers") << "Z70" << "Edit847" << "шықпады.";
+    QTest::newRow("Z74") << "Z74" << "Edit872" << "отырған жоқпын.";
+    QTest::newRow("Z76") << "Z76" << "Edit911" << "жауады.";
+    QTest::newRow("Z78") << "Z78" << "Edit949" << "бармайды?";
+}
+
+void NumeralPronounTensePagesTest::workedExampleAtCheckAndReset()
+{
+    // The pre-selected example word has no click; every check shows it green
+    // on the window colour and the reset gives it back its yellow.
+    QFETCH(QString, page);
+    QFETCH(QString, example);
+    QFETCH(QString, text);
+    QVERIFY(show(page));
+    moveOverBackground();
+    QCOMPARE(lookOf(box(example)), (Look{text, clYellow, clBlack, false}));
+    click(example);
+    QCOMPARE(lookOf(box(example)), (Look{text, clYellow, clBlack, false}));
+    pressCheck();
+    QCOMPARE(lookOf(box(example)), (Look{text, clWindow, clGreen, false}));
+    click(example);
+    pressCheck();
+    QCOMPARE(lookOf(box(example)), (Look{text, clWindow, clGreen, false}));
+    pressReset();
+    QCOMPARE(lookOf(box(example)), (Look{text, clYellow, clBlack, false}));
 }
 
 void NumeralPronounTensePagesTest::z46SecondTwinIsAnsweredAfterTheRefresh()
@@ -265,6 +319,9 @@ void NumeralPronounTensePagesTest::pagesWithoutContentStringsIgnoreTheContentFil
     QTest::newRow("Z56") << "Z56" << 18
                          << QStringList{"Edit669", "Edit672", "Edit677", "Edit682", "Edit695"}
                          << QStringList{"ешқайда", "еш   нәрсе", "бос   уақыты", "істемедің  бе?", "болған  емес."};
+    QTest::newRow("Z78") << "Z78" << 16 << QStringList{"Edit946", "Edit951", "Edit953", "Edit972"}
+                         << QStringList{"күнде", "күнде", "тыңдамаймыз.", "дайындалмайсыңдар ма?"};
+
 }
 
 void NumeralPronounTensePagesTest::pagesWithoutContentStringsIgnoreTheContentFile()

@@ -1,5 +1,6 @@
 // The page description loader: every malformed description is rejected with a
 // message naming the file, the line and column and the field path.
+#include "common/colours.h"
 #include "content/contenttable.h"
 #include "exercises/frame/catalogue.h"
 #include "exercises/frame/controls.h"
@@ -13,6 +14,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTest>
+
+#include <tuple>
 
 using namespace kazgram;
 
@@ -147,6 +150,10 @@ private slots:
     void theRestOfTheLineFollowsItsAnswer();
     void statedPlacesAreMetByTheText();
     void longLinesWrapUnderTheirText();
+    void marksStandInTheTextByTheirWord();
+    void roomForDropDownsKeepsTheTextClear();
+    void twoPartDropDownsStandAfterTheirAnswer();
+    void marksStandOverTheirGaps();
 };
 
 void PageFormatTest::validDescriptionLoads()
@@ -384,6 +391,9 @@ void PageFormatTest::brokenSentenceLines_data()
     QTest::newRow("part of no kind")
         << QByteArray(R"(" іздедің бе?"])") << QByteArray(R"(" іздедің бе?", 5])")
         << "sentences[0].lines[1][3]: a part is a text";
+    QTest::newRow("mark in no known place")
+        << QByteArray(R"("mark": "Image902"})") << QByteArray(R"("mark": "Image902", "markAt": "under"})")
+        << "sentences[0].lines[1][1].markAt";
     QTest::newRow("rest that follows its gap holds a tab")
         << QByteArray(R"("mark": "Image901"}, " жақсы көреді."])")
         << QByteArray(R"("mark": "Image901", "restFollows": true}, " жақсы", {"tab": 400}, "көреді."])")
@@ -394,6 +404,18 @@ void PageFormatTest::brokenSentenceLines_data()
     QTest::newRow("printed run with a control field")
         << QByteArray(R"(" іздедің бе?"])") << QByteArray(R"({"text": " іздедің бе?", "cursor": "crNo"}])")
         << "sentences[0].lines[1][2].cursor: unknown field";
+    QTest::newRow("separator without a second drop-down")
+        << QByteArray(R"("mark": "Image902"})") << QByteArray(R"("mark": "Image902", "separator": "Label905"})")
+        << "sentences[0].lines[1][1].separator: a separator stands between two drop-downs";
+    QTest::newRow("drop-down of another class")
+        << QByteArray(R"("combo": "ComboBox902")") << QByteArray(R"("combo": {"name": "ComboBox902", "class": "label"})")
+        << "sentences[0].lines[1][1].combo: a drop-down is of class combo";
+    QTest::newRow("drop-downs after the answer run past the right edge")
+        << QByteArray(R"("step": 40,)") << QByteArray(R"("step": 40, "dropdownPlace": "after", "right": 300,)")
+        << "sentences[0].lines[0]: the line does not fit";
+    QTest::newRow("unknown drop-down place")
+        << QByteArray(R"("step": 40,)") << QByteArray(R"("step": 40, "dropdownPlace": "under",)")
+        << "sentences[0].dropdownPlace";
 }
 
 void PageFormatTest::brokenSentenceLines()
@@ -544,6 +566,141 @@ void PageFormatTest::longLinesWrapUnderTheirText()
     }
     // The next line starts on the row after the last row of this one.
     QCOMPARE(printed(*b.desc, QStringLiteral("2."))->origin.y(), printed(*b.desc, QStringLiteral("көреді."))->origin.y() + 40);
+}
+
+void PageFormatTest::marksStandInTheTextByTheirWord()
+{
+    QByteArray text = sentencePage();
+    // Line 1: the mark after the word that holds the gap ("Әсет…"); line 2:
+    // before the word ("қалам…"), which a bare stem joins.
+    text.replace(R"("mark": "Image901"})", R"("mark": "Image901", "markAt": "after"})");
+    text.replace(R"(["Сен қалам", {"gap": "Label902", "combo": "ComboBox902", "mark": "Image902"}, " іздедің бе?"])",
+                 R"(["Сен ", "қалам", {"gap": "Label902", "combo": "ComboBox902", "mark": "Image902", "markAt": "before"}, "ды іздедің бе?"])");
+    const BuiltPage b = buildPage(text);
+    QVERIFY(b.page);
+    const QFontMetricsF font(timesPx(22));
+    TLabel *first = b.label(QStringLiteral("Label901"));
+    QWidget *afterMark = b.control(QStringLiteral("Image901"));
+    const qreal blank = font.horizontalAdvance(QStringLiteral(" "));
+    // After: beyond the gap's room (the widest ending), then the next word
+    // after the mark and a blank.
+    const QFontMetricsF answer(timesPx(21, true));
+    qreal widest = 0;
+    for (const char *ending : {"ны", "ні", "ды", "ді", "ты", "ті"})
+        widest = std::max(widest, answer.horizontalAdvance(QString::fromUtf8(ending)));
+    QCOMPARE(afterMark->x(), first->x() + int(std::ceil(widest)) + 3);
+    const ArtOp *next = printed(*b.desc, QStringLiteral("жақсы"));
+    QVERIFY(qAbs(next->origin.x() - (afterMark->x() + afterMark->width() + 3 + blank)) <= 1);
+    QVERIFY(qAbs(afterMark->y() + afterMark->height() / 2.0 - (150 + font.height() / 2)) <= 1);
+    // Before: the stem moves right to make room; its gap still joins it, and the
+    // rest of the word follows the answer.
+    QWidget *beforeMark = b.control(QStringLiteral("Image902"));
+    const ArtOp *sen = printed(*b.desc, QStringLiteral("Сен"));
+    const ArtOp *stem = printed(*b.desc, QStringLiteral("қалам"));
+    QVERIFY(qAbs(beforeMark->x() - 3 - (sen->origin.x() + font.horizontalAdvance(QStringLiteral("Сен ")))) <= 1);
+    QVERIFY(qAbs(stem->origin.x() - (beforeMark->x() + beforeMark->width() + 3)) <= 1);
+    TLabel *second = b.label(QStringLiteral("Label902"));
+    QCOMPARE(second->x(), qRound(stem->origin.x() + font.horizontalAdvance(stem->text)));
+    QCOMPARE(second->trail(), QStringLiteral("ды"));
+    QVERIFY(qAbs(beforeMark->y() + beforeMark->height() / 2.0 - (190 + font.height() / 2)) <= 1);
+
+    // After a check the marks show there, and the answers stay joined to their stems.
+    testsupport::chooseByMouse(qobject_cast<QComboBox *>(b.control(QStringLiteral("ComboBox901"))), 5);
+    QTest::mouseClick(b.page->button(CommandButton::Role::Check), Qt::LeftButton);
+    QVERIFY(afterMark->isVisible());
+    QCOMPARE(first->text(), QStringLiteral("ті"));
+    QVERIFY(first->x() + QFontMetricsF(first->font()).horizontalAdvance(first->text()) <= afterMark->x());
+}
+
+void PageFormatTest::roomForDropDownsKeepsTheTextClear()
+{
+    QByteArray text = sentencePage();
+    text.replace(R"("step": 40,)", R"("step": 40, "roomForDropdowns": true,)");
+    text.replace(R"(" жақсы көреді."])", R"("ні жақсы көреді."])");
+    const BuiltPage b = buildPage(text);
+    QVERIFY(b.page);
+    const QFontMetricsF font(timesPx(22));
+    // The 53-pixel drop-downs, standing at their answers' left edges, reach 53
+    // pixels into the gap: wider than any ending, so the room is theirs.
+    TLabel *label = b.label(QStringLiteral("Label902"));
+    QWidget *combo = b.control(QStringLiteral("ComboBox902"));
+    const ArtOp *next = printed(*b.desc, QStringLiteral("іздедің"));
+    QCOMPARE(qRound(next->origin.x()), qRound(label->x() + 53 + font.horizontalAdvance(QStringLiteral(" "))));
+    QVERIFY(combo->geometry().right() < next->origin.x());
+    // While the gap is empty, the rest of a word waits behind the drop-down too;
+    // an answer closes it up.
+    TLabel *first = b.label(QStringLiteral("Label901"));
+    QCOMPARE(first->trailLeft(), 53);
+    testsupport::chooseByMouse(qobject_cast<QComboBox *>(b.control(QStringLiteral("ComboBox901"))), 4);
+    QCOMPARE(first->trailLeft(), qRound(QFontMetricsF(first->font()).horizontalAdvance(QStringLiteral("ты"))));
+}
+
+// An answer built from two parts: its drop-downs stand after it with a "+"
+// between them, each with its own look, and the text goes on after them.
+void PageFormatTest::twoPartDropDownsStandAfterTheirAnswer()
+{
+    QByteArray text = sentencePage();
+    text.replace(R"("step": 40,)", R"("step": 40, "dropdownPlace": "after", "dropdownShift": [6, 0],)");
+    text.replace(R"({"gap": "Label901", "combo": "ComboBox901", "mark": "Image901"})",
+                 R"({"gap": "Label901", "combo": ["ComboBox901", {"name": "ComboBox903", "colour": "clSkyBlue", "width": 64}],
+                     "separator": "Label904", "mark": "Image901"})");
+    text.replace(R"("lists": [)", R"("lists": [{"combos": ["ComboBox903"], "entries": ["-ма", "---"]},)");
+    text.replace(R"("items": [)", R"("items": [{"mark": "Image901", "label": "Label901", "combo": "ComboBox901",
+                                               "second": "ComboBox903", "separator": "Label904", "key": "тіма"},)");
+    text.replace(R"("marks": ["Image901", "Image902"], "labels": ["Label901", "Label902"],
+               "combos": ["ComboBox901", "ComboBox902"], "keys": ["ті", "ды"])",
+                 R"("marks": ["Image902"], "labels": ["Label902"], "combos": ["ComboBox902"], "keys": ["ды"])");
+    const BuiltPage b = buildPage(text);
+    QVERIFY(b.page);
+    const QFontMetricsF font(timesPx(22));
+    const QFontMetricsF answer(timesPx(21, true));
+    TLabel *label = b.label(QStringLiteral("Label901"));
+    auto *first = qobject_cast<QComboBox *>(b.control(QStringLiteral("ComboBox901")));
+    auto *second = qobject_cast<QComboBox *>(b.control(QStringLiteral("ComboBox903")));
+    TLabel *plus = b.label(QStringLiteral("Label904"));
+    // The room holds the widest answer the two parts can build.
+    qreal widest = 0;
+    for (const char *ending : {"ны", "ні", "ды", "ді", "ты", "ті"})
+        widest = std::max(widest, answer.horizontalAdvance(QString::fromUtf8(ending) + QStringLiteral("ма")));
+    const qreal room = std::ceil(widest);
+    QCOMPARE(first->x(), label->x() + int(room) + 6);
+    QCOMPARE(first->size(), QSize(53, 31));
+    QCOMPARE(plus->text(), QStringLiteral("+"));
+    QCOMPARE(plus->x(), first->geometry().right() + 3);
+    QCOMPARE(second->x(), plus->geometry().right() + 3);
+    QCOMPARE(second->size(), QSize(64, 31));
+    QCOMPARE(second->palette().color(QPalette::Base), colours::clSkyBlue);
+    QCOMPARE(first->palette().color(QPalette::Base), colours::clInfoBk);
+    QVERIFY(qAbs(plus->geometry().center().y() - first->geometry().center().y()) <= 1);
+    // The text after the gap waits behind the drop-downs.
+    const ArtOp *next = printed(*b.desc, QStringLiteral("жақсы"));
+    QVERIFY(next->origin.x() >= second->geometry().right() + font.horizontalAdvance(QStringLiteral(" ")));
+
+    testsupport::chooseByMouse(first, 5);
+    testsupport::chooseByMouse(second, 0);
+    QCOMPARE(label->text(), QStringLiteral("тіма"));
+    QVERIFY(!plus->isVisible());
+    QVERIFY(label->x() + answer.horizontalAdvance(label->text()) <= first->x());
+}
+
+// Two judged gaps on one line: each mark stands over its own gap, clear of the
+// text, instead of both in the mark column.
+void PageFormatTest::marksStandOverTheirGaps()
+{
+    QByteArray text = sentencePage();
+    text.replace(R"("step": 40,)", R"("step": 60, "markAt": "above",)");
+    const BuiltPage b = buildPage(text);
+    QVERIFY(b.page);
+    const QFontMetricsF font(timesPx(22));
+    for (const auto &[gap, markName, row] : {std::tuple{"Label901", "Image901", 0}, std::tuple{"Label902", "Image902", 1}}) {
+        TLabel *label = b.label(QString::fromLatin1(gap));
+        QWidget *mark = b.control(QString::fromLatin1(markName));
+        const qreal roomCentre = label->x() + (label->width() - 5) / 2.0; // the label is its room plus the italic overhang
+        QVERIFY2(qAbs(mark->geometry().center().x() - roomCentre) <= 3, markName);
+        const int rowTop = 150 + row * 60;
+        QVERIFY2(mark->geometry().bottom() < rowTop + font.ascent() - font.capHeight(), markName);
+        QVERIFY2(mark->y() > rowTop - 60 + font.height(), markName);
+    }
 }
 
 QTEST_MAIN(PageFormatTest)

@@ -87,6 +87,18 @@ void SelectionScreens::pages_data()
     QTest::newRow("Z58") << "Z58"
                          << QStringList{"Edit703", "Edit705", "Edit710", "Edit716", "Edit719", "Edit723", "Edit729"}
                          << QList<int>{};
+    // The verb tense pages: most right words, one missed, one or two wrong.
+    QTest::newRow("Z65") << "Z65"
+                         << QStringList{"Edit801", "Edit807", "Edit810", "Edit816", "Edit826", "Edit813", "Edit823"}
+                         << QList<int>{};
+    QTest::newRow("Z70") << "Z70" << QStringList{"Edit863", "Edit851", "Edit860"} << QList<int>{};
+    QTest::newRow("Z74") << "Z74"
+                         << QStringList{"Edit879", "Edit887", "Edit894", "Edit898", "Edit902", "Edit890", "Edit875"}
+                         << QList<int>{};
+    QTest::newRow("Z76") << "Z76" << QStringList{"Edit914", "Edit923", "Edit928", "Edit934", "Edit918", "Edit944"}
+                         << QList<int>{};
+    QTest::newRow("Z78") << "Z78" << QStringList{"Edit953", "Edit965", "Edit972", "Edit956", "Edit959"}
+                         << QList<int>{};
 }
 
 void SelectionScreens::pages()

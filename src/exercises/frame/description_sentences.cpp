@@ -22,7 +22,8 @@ namespace {
 // Fields of a gap that are not fields of its answer control.
 const QStringList kGapOwnFields{QStringLiteral("gap"), QStringLiteral("combo"), QStringLiteral("mark"),
                                 QStringLiteral("widest"), QStringLiteral("width"), QStringLiteral("left"),
-                                QStringLiteral("top"), QStringLiteral("restFollows")};
+                                QStringLiteral("top"), QStringLiteral("separator"), QStringLiteral("restFollows"),
+                                QStringLiteral("markAt")};
 
 // Reports every field of `keys` that `n` carries: the line decides them.
 void forbid(const json::Node &n, std::initializer_list<const char *> keys, const QString &why)
@@ -42,6 +43,9 @@ qreal textInset(const ControlSpec &c)
     return 0;
 }
 
+// Room on each side of a mark that stands in the text.
+constexpr int kMarkPad = 3;
+
 // Extra width of an answer label beyond its widest text, so that the slant of
 // an italic last letter is not cut.
 int overhang(const ControlSpec &c)
@@ -52,7 +56,9 @@ int overhang(const ControlSpec &c)
 
 struct Atom
 {
-    enum class Kind { Word, Blank, Gap, Control, Tab };
+    // Band: the room of the drop-downs that stand after a gap.
+    // Mark: a result mark standing in the text.
+    enum class Kind { Word, Blank, Gap, Control, Tab, Band, Mark };
     Kind kind = Kind::Word;
     const SentencePart *part = nullptr;
     QString text;      // word or blank
@@ -63,6 +69,7 @@ struct Atom
     bool dropped = false; // a blank at a row break
     int trail = -1;       // gap: the first part its answer label shows after the answer
     int trailEnd = -1;    // gap: one past the last such part
+    int band = -1;        // gap: the room of its drop-downs after it
     bool inLabel = false; // word: shown by the answer label before it, not printed
 };
 
@@ -120,6 +127,47 @@ private:
         return declared > 0 ? declared : QFontMetrics(fontOf(c)).height();
     }
 
+    // The width of a gap's answer control for a room of `room` pixels.
+    int answerWidth(const SentencePart &p, qreal room, qreal inset)
+    {
+        const ControlSpec &answer = spec(p.control);
+        if (p.width >= 0)
+            return p.width;
+        return answer.cls == QLatin1String("edit") ? int(std::ceil(room + 2 * inset))
+                                                   : int(std::ceil(room)) + overhang(answer);
+    }
+
+    // A drop-down's size: its declared size, or the answer's width + 28 by its height + 6.
+    QSize dropDownSize(const QString &combo, int answerWidth, int answerHeight)
+    {
+        const QSize declared = spec(combo).rect.size();
+        return QSize(declared.width() > 0 ? declared.width() : answerWidth + 28,
+                     declared.height() > 0 ? declared.height() : answerHeight + 6);
+    }
+
+    int separatorWidth(const SentencePart &p)
+    {
+        const ControlSpec &c = spec(p.separator);
+        return c.rect.width() > 0 ? c.rect.width()
+                                  : int(std::ceil(QFontMetricsF(fontOf(c)).horizontalAdvance(c.text))) + 8;
+    }
+
+    // From the left edge of a gap's first drop-down to the right edge of its
+    // last: the drop-downs side by side, 2 px apart, its separator between
+    // the first and the second.
+    int dropDownBandWidth(const SentencePart &p, qreal room, qreal inset)
+    {
+        const int aw = answerWidth(p, room, inset);
+        const int ah = heightOf(spec(p.control), p.height);
+        int w = 0;
+        for (int i = 0; i < p.combos.size(); ++i) {
+            w += (i > 0 ? 2 : 0) + dropDownSize(p.combos.at(i), aw, ah).width();
+            if (i == 1 && !p.separator.isEmpty())
+                w += separatorWidth(p) + 2;
+        }
+        return w;
+    }
+
     // The top that puts the text of a control of `height` on `baseline`.
     static int topFor(const ControlSpec &c, int height, qreal baseline)
     {
@@ -150,8 +198,9 @@ private:
     }
 
     // The room a gap keeps for its answers: its stated width, or the widest
-    // text the page's engines can write into its answer control.
-    qreal roomOf(const SentencePart &p)
+    // text the page's engines can write into its answer control; in a block
+    // that keeps its drop-downs clear, at least as wide as they reach.
+    qreal roomOf(const SentenceBlock &b, const SentencePart &p)
     {
         const ControlSpec &a = spec(p.control);
         const qreal inset = textInset(a);
@@ -187,6 +236,10 @@ private:
             error(p.path, QStringLiteral("no answer of %1 is known to the page (no engine writes a text it shows, "
                                          "and it has none): state its \"widest\" answer or its \"width\"")
                               .arg(p.control));
+        const bool sized = std::all_of(p.combos.cbegin(), p.combos.cend(),
+                                       [this](const QString &c) { return spec(c).rect.width() > 0; });
+        if (b.roomForDropdowns && !b.dropdownsAfter && !p.combos.isEmpty() && sized)
+            widest = std::max<qreal>(widest, b.dropdownShift.x() + dropDownBandWidth(p, 0, inset) - inset);
         return std::ceil(widest);
     }
 
@@ -216,7 +269,7 @@ private:
             case SentencePart::Type::Gap:
                 a.kind = Atom::Kind::Gap;
                 a.inset = textInset(spec(p.control));
-                a.width = roomOf(p);
+                a.width = roomOf(b, p);
                 break;
             case SentencePart::Type::Control: {
                 a.kind = Atom::Kind::Control;
@@ -229,6 +282,33 @@ private:
                 break;
             }
             atoms.append(a);
+        }
+        // A mark that stands in the text takes room before or after the word
+        // that holds its gap (the stem, the gap and the rest of the word).
+        for (int i = 0; i < atoms.size(); ++i) {
+            const SentencePart &p = *atoms[i].part;
+            if (atoms[i].kind != Atom::Kind::Gap || p.mark.isEmpty()
+                || (p.markAt != MarkPlace::Before && p.markAt != MarkPlace::After))
+                continue;
+            auto inWord = [&](int k) {
+                return k >= 0 && k < atoms.size() && atoms[k].kind != Atom::Kind::Blank && atoms[k].kind != Atom::Kind::Tab;
+            };
+            int at = i;
+            if (p.markAt == MarkPlace::Before) {
+                while (inWord(at - 1))
+                    --at;
+            } else {
+                while (inWord(at + 1))
+                    ++at;
+                ++at;
+            }
+            Atom m;
+            m.kind = Atom::Kind::Mark;
+            m.part = &p;
+            m.width = spec(p.mark).rect.width() + 2 * kMarkPad;
+            atoms.insert(at, m);
+            if (at <= i)
+                ++i;
         }
         // A word that goes on after its gap ("көл…к") is shown by the gap's
         // label right after the answer, so that the word closes up around
@@ -268,6 +348,31 @@ private:
                 atoms[i].trailEnd = int(atoms.size());
             }
             break;
+        }
+        // Drop-downs standing after their gap take room in the line, after
+        // the rest of the word (or of the line) its label shows.
+        if (b.dropdownsAfter) {
+            for (int i = 0; i < atoms.size(); ++i) {
+                if (atoms[i].kind != Atom::Kind::Gap || atoms[i].part->combos.isEmpty())
+                    continue;
+                Atom band;
+                band.kind = Atom::Kind::Band;
+                band.part = atoms[i].part;
+                band.width = b.dropdownShift.x() + dropDownBandWidth(*band.part, atoms[i].width, atoms[i].inset);
+                const int at = atoms[i].trail >= 0 ? atoms[i].trailEnd : i + 1;
+                atoms.insert(at, band);
+                // Indices of the parts at or past the band move on by one.
+                for (int k = 0; k < atoms.size(); ++k) {
+                    Atom &other = atoms[k];
+                    if (other.trail >= at)
+                        ++other.trail;
+                    if (other.trailEnd >= at && k != i)
+                        ++other.trailEnd;
+                    if (other.band >= at)
+                        ++other.band;
+                }
+                atoms[i].band = at;
+            }
         }
         return atoms;
     }
@@ -411,7 +516,15 @@ private:
                 break;
             case Atom::Kind::Blank:
             case Atom::Kind::Tab:
+            case Atom::Kind::Band:
                 break;
+            case Atom::Kind::Mark: {
+                ControlSpec &m = spec(p.mark);
+                const int rowTop = lineTop + a.row * step;
+                m.rect.moveTo(int(std::lround(a.x)) + kMarkPad,
+                              rowTop + int(std::lround((bfm.height() - m.rect.height()) / 2.0)));
+                break;
+            }
             case Atom::Kind::Control: {
                 ControlSpec &c = spec(p.control);
                 const int h = heightOf(c, p.height);
@@ -423,9 +536,7 @@ private:
                 ControlSpec &answer = spec(p.control);
                 const int h = heightOf(answer, p.height);
                 const int left = int(std::lround(a.x - a.inset));
-                const int width = p.width >= 0                         ? p.width
-                                  : answer.cls == QLatin1String("edit") ? int(std::ceil(a.width + 2 * a.inset))
-                                                                       : int(std::ceil(a.width)) + overhang(answer);
+                const int width = answerWidth(p, a.width, a.inset);
                 answer.trail.clear();
                 answer.rect = QRect(left, topFor(answer, h, baseline), width, h);
                 if (a.trail >= 0) {
@@ -450,12 +561,18 @@ private:
                     dots.points = {QPoint(int(std::lround(a.x)), y), QPoint(int(std::lround(a.x + a.width)), y)};
                     d.background.art.append(dots);
                 }
-                int x = left + b.dropdownShift.x();
-                for (const QString &name : p.combos) {
+                int x = a.band >= 0 ? int(std::lround(atoms.at(a.band).x)) + b.dropdownShift.x()
+                                    : left + b.dropdownShift.x();
+                for (int i = 0; i < p.combos.size(); ++i) {
+                    const QString &name = p.combos.at(i);
                     ControlSpec &c = spec(name);
-                    const QSize size(b.dropdownSize.width() > 0 ? b.dropdownSize.width() : width + 28,
-                                     b.dropdownSize.height() > 0 ? b.dropdownSize.height() : h + 6);
+                    const QSize size = dropDownSize(name, width, h);
                     const int top = answer.rect.top() + (h - size.height()) / 2 + b.dropdownShift.y();
+                    if (i == 1 && !p.separator.isEmpty()) {
+                        ControlSpec &sep = spec(p.separator);
+                        sep.rect = QRect(x, top, separatorWidth(p), size.height());
+                        x += sep.rect.width() + 2;
+                    }
                     c.rect = QRect(QPoint(x, top), size);
                     x += size.width() + 2;
                     for (const auto &[other, name2] : std::as_const(dropDowns)) {
@@ -472,10 +589,10 @@ private:
                     dropDowns.append({c.rect, name});
                     bottom = std::max(bottom, c.rect.bottom() + 1);
                 }
-                if (!p.mark.isEmpty()) {
+                if (!p.mark.isEmpty() && (p.markAt == MarkPlace::Column || p.markAt == MarkPlace::Above)) {
                     ControlSpec &m = spec(p.mark);
                     const int rowTop = lineTop + a.row * step;
-                    if (b.marksAbove)
+                    if (p.markAt == MarkPlace::Above)
                         m.rect.moveTo(int(std::lround(a.x + (a.width - m.rect.width()) / 2.0)),
                                       rowTop - m.rect.height() + 4);
                     else
@@ -513,11 +630,20 @@ private:
 
 } // namespace
 
+namespace {
+MarkPlace markPlace(const json::Node &n)
+{
+    static const QStringList names{QStringLiteral("column"), QStringLiteral("above"), QStringLiteral("before"),
+                                   QStringLiteral("after")};
+    return MarkPlace(std::max(0, int(names.indexOf(n.toChoice(names)))));
+}
+} // namespace
+
 void Parser::parseSentences(const json::Node &n)
 {
     n.allowOnly({"left", "top", "step", "right", "wrap", "font", "colour", "numbered", "firstNumber", "indent", "pad",
-                 "underline", "underlineColour", "answer", "dropdown", "dropdownShift", "mark", "markAt", "restFollows",
-                 "lines"});
+                 "underline", "underlineColour", "answer", "dropdown", "dropdownShift", "dropdownPlace", "separator",
+                 "roomForDropdowns", "mark", "markAt", "restFollows", "lines"});
     SentenceBlock b;
     b.path = n.path();
     FontSpec text;
@@ -542,6 +668,10 @@ void Parser::parseSentences(const json::Node &n)
                                                                  : QColor(0x50, 0x60, 0xa0);
     b.dropdownShift = n.has(QStringLiteral("dropdownShift")) ? n.field(QStringLiteral("dropdownShift")).toPoint()
                                                              : QPoint(0, 0);
+    if (n.has(QStringLiteral("dropdownPlace")))
+        b.dropdownsAfter = n.field(QStringLiteral("dropdownPlace")).toChoice({QStringLiteral("over"), QStringLiteral("after")})
+                           == QLatin1String("after");
+    b.roomForDropdowns = n.optional(QStringLiteral("roomForDropdowns")).toBool(false);
 
     // The looks of the controls a gap brings: its answer, drop-downs and mark.
     const QString placed = QStringLiteral("the line places this control");
@@ -568,7 +698,17 @@ void Parser::parseSentences(const json::Node &n)
         fillControl(dropdown, look);
         if (dropdown.cls != QLatin1String("combo"))
             look.error(QStringLiteral("a drop-down is of class combo"));
-        b.dropdownSize = dropdown.rect.size();
+    }
+    ControlSpec separator;
+    separator.cls = QStringLiteral("label");
+    separator.font = b.font;
+    separator.fontColour = colours::clRed;
+    separator.align = Qt::AlignCenter;
+    separator.text = QStringLiteral("+");
+    if (n.has(QStringLiteral("separator"))) {
+        const json::Node look = withStyle(n.field(QStringLiteral("separator")));
+        forbid(look, {"name", "names", "lefts", "tops", "rect", "left", "top", "parent"}, placed);
+        fillControl(separator, look);
     }
     ControlSpec mark;
     mark.cls = QStringLiteral("mark");
@@ -579,9 +719,8 @@ void Parser::parseSentences(const json::Node &n)
         forbid(look, {"name", "names", "lefts", "tops", "rect", "top", "parent"}, placed);
         fillControl(mark, look);
     }
-    b.marksAbove = n.optional(QStringLiteral("markAt")).toString(QStringLiteral("column")) == QLatin1String("above");
     if (n.has(QStringLiteral("markAt")))
-        n.field(QStringLiteral("markAt")).toChoice({QStringLiteral("column"), QStringLiteral("above")});
+        b.markAt = markPlace(n.field(QStringLiteral("markAt")));
     b.markLeft = n.has(QStringLiteral("mark")) && n.field(QStringLiteral("mark")).has(QStringLiteral("left"))
                      ? mark.rect.left()
                      : b.left - mark.rect.width() - 6;
@@ -615,10 +754,17 @@ void Parser::parseSentences(const json::Node &n)
             forbid(g, {"name", "names", "lefts", "tops", "rect", "size", "parent", "pad"}, placed);
             p.type = SentencePart::Type::Gap;
             p.control = g.field(QStringLiteral("gap")).toString();
+            // A drop-down: its name, or {"name": …} with a look of its own over the block's.
+            QList<json::Node> comboNodes;
             if (g.has(QStringLiteral("combo"))) {
                 const json::Node c = g.field(QStringLiteral("combo"));
-                p.combos = c.isArray() ? c.toStringList() : QStringList{c.toString()};
+                comboNodes = c.isArray() ? c.elements() : QList<json::Node>{c};
             }
+            for (const json::Node &c : std::as_const(comboNodes))
+                p.combos.append(c.isObject() ? c.field(QStringLiteral("name")).toString() : c.toString());
+            p.separator = g.optional(QStringLiteral("separator")).toString(QString());
+            if (!p.separator.isEmpty() && p.combos.size() < 2)
+                g.field(QStringLiteral("separator")).error(QStringLiteral("a separator stands between two drop-downs"));
             p.mark = g.optional(QStringLiteral("mark")).toString(QString());
             p.widest = g.optional(QStringLiteral("widest")).toString(QString());
             p.width = g.optional(QStringLiteral("width")).toInt(-1);
@@ -626,6 +772,7 @@ void Parser::parseSentences(const json::Node &n)
             p.top = g.optional(QStringLiteral("top")).toInt(-1);
             p.height = g.optional(QStringLiteral("height")).toInt(answerHeight);
             p.restFollows = g.optional(QStringLiteral("restFollows")).toBool(restFollows);
+            p.markAt = g.has(QStringLiteral("markAt")) ? markPlace(g.field(QStringLiteral("markAt"))) : b.markAt;
             if (b.wrap && (p.left >= 0 || p.top >= 0))
                 g.error(QStringLiteral("a gap with a stated place needs a line that does not wrap"));
             if (b.wrap && p.restFollows)
@@ -640,10 +787,24 @@ void Parser::parseSentences(const json::Node &n)
                 a.align = Qt::AlignLeft | (a.align & Qt::AlignVertical_Mask);
             a.rect = QRect();
             addControl(a, g.field(QStringLiteral("gap")));
-            for (const QString &name : std::as_const(p.combos)) {
+            for (const json::Node &node : std::as_const(comboNodes)) {
                 ControlSpec c = dropdown;
-                c.name = name;
-                addControl(c, g.field(QStringLiteral("combo")));
+                if (node.isObject()) {
+                    const json::Node look = withStyle(node);
+                    forbid(look, {"names", "lefts", "tops", "rect", "left", "top", "parent"}, placed);
+                    fillControl(c, look);
+                    if (c.cls != QLatin1String("combo"))
+                        look.error(QStringLiteral("a drop-down is of class combo"));
+                    c.name = look.field(QStringLiteral("name")).toString();
+                } else {
+                    c.name = node.toString();
+                }
+                addControl(c, node);
+            }
+            if (!p.separator.isEmpty()) {
+                ControlSpec sep = separator;
+                sep.name = p.separator;
+                addControl(sep, g.field(QStringLiteral("separator")));
             }
             if (!p.mark.isEmpty()) {
                 ControlSpec m = mark;

@@ -492,6 +492,109 @@ void watering(QPainter &p, const QRectF &r)
     endFramedPicture(p);
 }
 
+
+// An empty wooden cradle on its rockers, a folded blanket inside, the arch
+// over it and a small pillow: nobody lies in it.
+void emptyCradle(QPainter &p, const QRectF &r)
+{
+    beginFramedPicture(p, r, QColor(250, 238, 214), QColor(244, 226, 196), 200);
+    const QColor wood(176, 112, 60);
+    const QColor ink(104, 62, 30);
+    // Floor and a rug.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(214, 184, 140));
+    p.drawRect(QRectF(0, 160, 240, 40));
+    p.setBrush(QColor(190, 60, 60));
+    p.drawEllipse(QRectF(40, 166, 160, 24));
+    p.setBrush(QColor(230, 190, 90));
+    p.drawEllipse(QRectF(70, 171, 100, 14));
+
+    // Rockers.
+    p.setPen(QPen(ink, 1.4));
+    p.setBrush(wood);
+    QPainterPath rocker;
+    rocker.moveTo(36, 150);
+    rocker.quadTo(120, 182, 204, 150);
+    rocker.lineTo(204, 158);
+    rocker.quadTo(120, 192, 36, 158);
+    rocker.closeSubpath();
+    p.drawPath(rocker);
+    // Legs from the rockers to the basket.
+    p.drawRect(QRectF(64, 128, 8, 32));
+    p.drawRect(QRectF(168, 128, 8, 32));
+    // The basket, its rim and the blanket.
+    QPainterPath basket;
+    basket.moveTo(48, 96);
+    basket.lineTo(192, 96);
+    basket.lineTo(182, 136);
+    basket.lineTo(58, 136);
+    basket.closeSubpath();
+    fillPath(p, basket, wood, ink, 1.4);
+    p.setPen(QPen(QColor(140, 86, 44), 1.2));
+    for (qreal x = 70; x < 180; x += 16)
+        p.drawLine(QPointF(x, 100), QPointF(x - 2, 132));
+    QPainterPath blanket;
+    blanket.moveTo(52, 98);
+    blanket.cubicTo(90, 86, 150, 86, 188, 98);
+    blanket.lineTo(186, 104);
+    blanket.cubicTo(150, 94, 90, 94, 54, 104);
+    blanket.closeSubpath();
+    fillPath(p, blanket, QColor(90, 150, 210), ink, 1);
+    QPainterPath pillow;
+    pillow.addRoundedRect(QRectF(152, 82, 30, 14), 6, 6);
+    fillPath(p, pillow, QColor(250, 250, 250), ink, 1);
+    // The arch over the cradle with the bar a blanket hangs from.
+    p.setPen(QPen(wood.darker(115), 5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(56, 96), QPointF(70, 40));
+    p.drawLine(QPointF(184, 96), QPointF(170, 40));
+    p.drawLine(QPointF(70, 40), QPointF(170, 40));
+    // Ornament on the side.
+    p.setPen(QPen(QColor(240, 210, 120), 2));
+    for (qreal x = 80; x < 170; x += 26)
+        p.drawArc(QRectF(x, 112, 16, 14), 0, 180 * 16);
+    endFramedPicture(p);
+}
+
+
+// A city bus seen from the side, driving off to the right with its doors
+// shut, motion lines behind it (a 200 × 100 design space fitted into `r`).
+void busDrivingOff(QPainter &p, const QRectF &r)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    toFittedSpace(p, r, 200, 100);
+    const QColor ink(50, 50, 60);
+    // Motion lines behind the bus.
+    p.setPen(QPen(QColor(120, 130, 140), 3, Qt::SolidLine, Qt::RoundCap));
+    for (const qreal y : {34.0, 50.0, 66.0})
+        p.drawLine(QPointF(4, y), QPointF(24 - (y == 50.0 ? 0 : 6), y));
+    // Body, roof stripe, windows and the shut doors.
+    QPainterPath body;
+    body.addRoundedRect(QRectF(30, 14, 166, 66), 10, 10);
+    fillPath(p, body, QColor(46, 150, 96), ink, 1.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 240, 220));
+    p.drawRect(QRectF(32, 60, 162, 6));
+    p.setBrush(QColor(190, 224, 244));
+    for (qreal x = 40; x < 150; x += 26)
+        p.drawRoundedRect(QRectF(x, 22, 20, 24), 3, 3);
+    p.drawRoundedRect(QRectF(176, 22, 16, 30), 3, 3); // windscreen
+    p.setPen(QPen(ink, 1.2));
+    p.setBrush(QColor(160, 200, 220));
+    p.drawRect(QRectF(152, 22, 18, 52)); // the door, shut
+    p.drawLine(QPointF(161, 22), QPointF(161, 74));
+    // Wheels.
+    p.setBrush(QColor(40, 40, 44));
+    p.drawEllipse(QPointF(62, 82), 11, 11);
+    p.drawEllipse(QPointF(164, 82), 11, 11);
+    p.setBrush(QColor(200, 200, 200));
+    p.drawEllipse(QPointF(62, 82), 4, 4);
+    p.drawEllipse(QPointF(164, 82), 4, 4);
+    // Head light.
+    p.setBrush(QColor(255, 220, 90));
+    p.drawEllipse(QPointF(192, 66), 3, 3);
+}
+
 } // namespace
 
 void registerSelectionDrawings()
@@ -502,6 +605,8 @@ void registerSelectionDrawings()
     registerDrawing(QStringLiteral("z26-bitten-apple"), bittenApple);
     registerDrawing(QStringLiteral("z29-minibus"), [](QPainter &p, const QRectF &r) { busWithOpenDoor(p, r, true); });
     registerDrawing(QStringLiteral("z58-watering"), watering);
+    registerDrawing(QStringLiteral("z70-bus-driving-off"), busDrivingOff);
+    registerDrawing(QStringLiteral("z74-empty-cradle"), emptyCradle);
 }
 
 } // namespace kazgram
