@@ -191,6 +191,7 @@ void PageFormatTest::brokenDescriptions_data()
     QTest::newRow("bad hex colour") << QByteArray("\"clBlue\"") << QByteArray("\"#12\"") << "controls[0].fontColour: \"#12\" is not a colour";
     QTest::newRow("rect with three numbers") << QByteArray("[10, 20, 30, 40]") << QByteArray("[10, 20, 30]") << "controls[0].rect: expected [left, top, width, height]";
     QTest::newRow("font size as text") << QByteArray("\"px\": 21") << QByteArray("\"px\": \"21\"") << "controls[0].font.px: expected a whole number";
+    QTest::newRow("font size past a million") << QByteArray("\"px\": 21") << QByteArray("\"px\": 6e64") << "controls[0].font.px: expected a whole number from -1000000 to 1000000, found";
     QTest::newRow("unknown class") << QByteArray("\"class\": \"label\"") << QByteArray("\"class\": \"lable\"") << "controls[0].class: \"lable\" is not one of";
     QTest::newRow("duplicate control name") << QByteArray("\"Image901\", \"class\"") << QByteArray("\"Label900\", \"class\"") << "controls[1]: duplicate control name \"Label900\"";
     QTest::newRow("control clashes with a button") << QByteArray("\"name\": \"Label900\"") << QByteArray("\"name\": \"sSpeedButton901\"") << "frame.check: duplicate control name \"sSpeedButton901\"";
