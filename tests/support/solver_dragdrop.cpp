@@ -68,7 +68,9 @@ void answerLists(ExercisePage &page, Engine &e, bool correct)
 void answerBoxes(ExercisePage &page, Engine &e, bool correct)
 {
     QSet<QString> used;
-    for (const Item &item : e.config().items) {
+    const QList<Item> &items = e.config().items;
+    for (int i = 0; i < items.size(); ++i) {
+        const Item &item = items.at(i);
         if (!item.judged)
             continue;
         for (int k = 0; k < item.boxes.size(); ++k) {
@@ -76,8 +78,10 @@ void answerBoxes(ExercisePage &page, Engine &e, bool correct)
             const int n = int(item.accepts.size());
             for (int step = 0; step < n; ++step) {
                 // Right: the first tile that writes the key. Wrong: a tile of the
-                // group that writes something else, tried from the next one on.
-                const QString name = item.accepts.at(correct ? step : (k + 1 + step) % n);
+                // group that writes something else, tried from a place that moves
+                // on with the item and the box, so that on pages whose items share
+                // their tiles every tile gets dragged somewhere.
+                const QString name = item.accepts.at(correct ? step : (i + k + 1 + step) % n);
                 QWidget *tile = page.control(name);
                 if (!usable(tile) || (e.consumesTiles() && used.contains(name)) || (e.dropText(tile) == key) != correct)
                     continue;
@@ -148,6 +152,9 @@ void verifyStart(ExercisePage &page, PageEngine &engine)
             if (e->config().rule == dragdrop::Rule::Reflow)
                 QCOMPARE(page.control(box)->geometry(), e->startGeometry(box));
         }
+        // What follows a row (the rest of a sentence after its slot) is back in place too.
+        for (const QString &control : item.trail)
+            QCOMPARE(page.control(control)->geometry(), e->startGeometry(control));
     }
     if (e->consumesTiles()) {
         for (const QString &name : e->config().tiles) {
