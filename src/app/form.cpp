@@ -109,6 +109,8 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::FormShow()
 {
     contentTable().load(contentFilePath());
+    // The caption is there from the first frame on, not only from the first activation.
+    setWindowTitle(cs(QStringLiteral("ga")));
     emit windowShown();
 }
 
