@@ -1,5 +1,6 @@
 // The drop-down pages of possession and the cases (Z13, Z14, Z17, Z21, Z23,
-// Z25, Z27, Z33, Z37, Z38): every filled answer stands against its printed
+// Z25, Z27, Z33, Z37, Z38) and of postpositions, auxiliary and modal words and
+// syntax (Z95 … Z115): every filled answer stands against its printed
 // stem, and each page's own variants (lists before and after the refresh,
 // answer colours, the fifth button, placeholders, Latin i) as a learner meets
 // them. Every choice is a real pick in the drop-down's list.
@@ -25,7 +26,14 @@ const QString kTick = QStringLiteral("galochka.bmp");
 const QString kCross = QStringLiteral("krestik.bmp");
 const QStringList kPages{QStringLiteral("Z13"), QStringLiteral("Z14"), QStringLiteral("Z17"), QStringLiteral("Z21"),
                          QStringLiteral("Z23"), QStringLiteral("Z25"), QStringLiteral("Z27"), QStringLiteral("Z33"),
-                         QStringLiteral("Z37"), QStringLiteral("Z38")};
+                         QStringLiteral("Z37"), QStringLiteral("Z38"), QStringLiteral("Z95"), QStringLiteral("Z96"),
+                         QStringLiteral("Z98"), QStringLiteral("Z99"), QStringLiteral("Z101"), QStringLiteral("Z103"),
+                         QStringLiteral("Z104"), QStringLiteral("Z109"), QStringLiteral("Z110"), QStringLiteral("Z111"),
+                         QStringLiteral("Z115")};
+// Pages whose answers are whole words, written after the text before them.
+const QStringList kWholeWordPages{QStringLiteral("Z17"), QStringLiteral("Z95"), QStringLiteral("Z96"),
+                                  QStringLiteral("Z98"), QStringLiteral("Z99"), QStringLiteral("Z103"),
+                                  QStringLiteral("Z110"), QStringLiteral("Z115")};
 } // namespace
 
 class DropdownPagesTest : public QObject
@@ -99,7 +107,7 @@ void DropdownPagesTest::filledAnswersJoinTheirStems_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<bool>("suffixes"); // the answers are endings written onto a stem
     for (const QString &p : kPages)
-        QTest::newRow(qPrintable(p)) << p << (p != QLatin1String("Z17"));
+        QTest::newRow(qPrintable(p)) << p << !kWholeWordPages.contains(p);
 }
 
 // Every answer, right or wrong, starts where the printed stem before it ends
@@ -320,6 +328,17 @@ void DropdownPagesTest::screenshots_data()
     QTest::newRow("Z33") << "Z33" << QList<int>{0, 4};
     QTest::newRow("Z37") << "Z37" << QList<int>{2, 9};
     QTest::newRow("Z38") << "Z38" << QList<int>{0, 5};
+    QTest::newRow("Z95") << "Z95" << QList<int>{2};
+    QTest::newRow("Z96") << "Z96" << QList<int>{1, 4};
+    QTest::newRow("Z98") << "Z98" << QList<int>{1, 6};
+    QTest::newRow("Z99") << "Z99" << QList<int>{3};
+    QTest::newRow("Z101") << "Z101" << QList<int>{0, 4};
+    QTest::newRow("Z103") << "Z103" << QList<int>{2, 5};
+    QTest::newRow("Z104") << "Z104" << QList<int>{1, 5};
+    QTest::newRow("Z109") << "Z109" << QList<int>{1, 7};
+    QTest::newRow("Z110") << "Z110" << QList<int>{3, 6};
+    QTest::newRow("Z111") << "Z111" << QList<int>{3, 7};
+    QTest::newRow("Z115") << "Z115" << QList<int>{1};
 }
 
 // Each page after a check with most items right and one or two wrong; with

@@ -46,6 +46,16 @@ void DropdownScreens::pages_data()
     QTest::newRow("Z75") << "Z75" << QList<int>{2, 5};
     QTest::newRow("Z77") << "Z77" << QList<int>{1};
     QTest::newRow("Z79") << "Z79" << QList<int>{2};
+    QTest::newRow("Z80") << "Z80" << QList<int>{1, 6};
+    QTest::newRow("Z82") << "Z82" << QList<int>{2, 5};
+    QTest::newRow("Z83") << "Z83" << QList<int>{1, 3};
+    QTest::newRow("Z84") << "Z84" << QList<int>{1, 4};
+    QTest::newRow("Z86") << "Z86" << QList<int>{1};
+    QTest::newRow("Z87") << "Z87" << QList<int>{1, 5};
+    QTest::newRow("Z88") << "Z88" << QList<int>{2, 5};
+    QTest::newRow("Z91") << "Z91" << QList<int>{2};
+    QTest::newRow("Z93") << "Z93" << QList<int>{1, 6};
+    QTest::newRow("Z94") << "Z94" << QList<int>{2, 4};
 }
 
 void DropdownScreens::pages()

@@ -150,6 +150,8 @@ private slots:
     void theRestOfTheLineFollowsItsAnswer();
     void statedPlacesAreMetByTheText();
     void longLinesWrapUnderTheirText();
+    void marksStandInTheTextByTheirWord();
+    void roomForDropDownsKeepsTheTextClear();
     void twoPartDropDownsStandAfterTheirAnswer();
     void marksStandOverTheirGaps();
     void answerBoxesKeepTheBlanksAroundThem();
@@ -389,6 +391,9 @@ void PageFormatTest::brokenSentenceLines_data()
     QTest::newRow("part of no kind")
         << QByteArray(R"(" іздедің бе?"])") << QByteArray(R"(" іздедің бе?", 5])")
         << "sentences[0].lines[1][3]: a part is a text";
+    QTest::newRow("mark in no known place")
+        << QByteArray(R"("mark": "Image902"})") << QByteArray(R"("mark": "Image902", "markAt": "under"})")
+        << "sentences[0].lines[1][1].markAt";
     QTest::newRow("rest that follows its gap holds a tab")
         << QByteArray(R"("mark": "Image901"}, " жақсы көреді."])")
         << QByteArray(R"("mark": "Image901", "restFollows": true}, " жақсы", {"tab": 400}, "көреді."])")
@@ -561,6 +566,73 @@ void PageFormatTest::longLinesWrapUnderTheirText()
     }
     // The next line starts on the row after the last row of this one.
     QCOMPARE(printed(*b.desc, QStringLiteral("2."))->origin.y(), printed(*b.desc, QStringLiteral("көреді."))->origin.y() + 40);
+}
+
+void PageFormatTest::marksStandInTheTextByTheirWord()
+{
+    QByteArray text = sentencePage();
+    // Line 1: the mark after the word that holds the gap ("Әсет…"); line 2:
+    // before the word ("қалам…"), which a bare stem joins.
+    text.replace(R"("mark": "Image901"})", R"("mark": "Image901", "markAt": "after"})");
+    text.replace(R"(["Сен қалам", {"gap": "Label902", "combo": "ComboBox902", "mark": "Image902"}, " іздедің бе?"])",
+                 R"(["Сен ", "қалам", {"gap": "Label902", "combo": "ComboBox902", "mark": "Image902", "markAt": "before"}, "ды іздедің бе?"])");
+    const BuiltPage b = buildPage(text);
+    QVERIFY(b.page);
+    const QFontMetricsF font(timesPx(22));
+    TLabel *first = b.label(QStringLiteral("Label901"));
+    QWidget *afterMark = b.control(QStringLiteral("Image901"));
+    const qreal blank = font.horizontalAdvance(QStringLiteral(" "));
+    // After: beyond the gap's room (the widest ending), then the next word
+    // after the mark and a blank.
+    const QFontMetricsF answer(timesPx(21, true));
+    qreal widest = 0;
+    for (const char *ending : {"ны", "ні", "ды", "ді", "ты", "ті"})
+        widest = std::max(widest, answer.horizontalAdvance(QString::fromUtf8(ending)));
+    QCOMPARE(afterMark->x(), first->x() + int(std::ceil(widest)) + 3);
+    const ArtOp *next = printed(*b.desc, QStringLiteral("жақсы"));
+    QVERIFY(qAbs(next->origin.x() - (afterMark->x() + afterMark->width() + 3 + blank)) <= 1);
+    QVERIFY(qAbs(afterMark->y() + afterMark->height() / 2.0 - (150 + font.height() / 2)) <= 1);
+    // Before: the stem moves right to make room; its gap still joins it, and the
+    // rest of the word follows the answer.
+    QWidget *beforeMark = b.control(QStringLiteral("Image902"));
+    const ArtOp *sen = printed(*b.desc, QStringLiteral("Сен"));
+    const ArtOp *stem = printed(*b.desc, QStringLiteral("қалам"));
+    QVERIFY(qAbs(beforeMark->x() - 3 - (sen->origin.x() + font.horizontalAdvance(QStringLiteral("Сен ")))) <= 1);
+    QVERIFY(qAbs(stem->origin.x() - (beforeMark->x() + beforeMark->width() + 3)) <= 1);
+    TLabel *second = b.label(QStringLiteral("Label902"));
+    QCOMPARE(second->x(), qRound(stem->origin.x() + font.horizontalAdvance(stem->text)));
+    QCOMPARE(second->trail(), QStringLiteral("ды"));
+    QVERIFY(qAbs(beforeMark->y() + beforeMark->height() / 2.0 - (190 + font.height() / 2)) <= 1);
+
+    // After a check the marks show there, and the answers stay joined to their stems.
+    testsupport::chooseByMouse(qobject_cast<QComboBox *>(b.control(QStringLiteral("ComboBox901"))), 5);
+    QTest::mouseClick(b.page->button(CommandButton::Role::Check), Qt::LeftButton);
+    QVERIFY(afterMark->isVisible());
+    QCOMPARE(first->text(), QStringLiteral("ті"));
+    QVERIFY(first->x() + QFontMetricsF(first->font()).horizontalAdvance(first->text()) <= afterMark->x());
+}
+
+void PageFormatTest::roomForDropDownsKeepsTheTextClear()
+{
+    QByteArray text = sentencePage();
+    text.replace(R"("step": 40,)", R"("step": 40, "roomForDropdowns": true,)");
+    text.replace(R"(" жақсы көреді."])", R"("ні жақсы көреді."])");
+    const BuiltPage b = buildPage(text);
+    QVERIFY(b.page);
+    const QFontMetricsF font(timesPx(22));
+    // The 53-pixel drop-downs, standing at their answers' left edges, reach 53
+    // pixels into the gap: wider than any ending, so the room is theirs.
+    TLabel *label = b.label(QStringLiteral("Label902"));
+    QWidget *combo = b.control(QStringLiteral("ComboBox902"));
+    const ArtOp *next = printed(*b.desc, QStringLiteral("іздедің"));
+    QCOMPARE(qRound(next->origin.x()), qRound(label->x() + 53 + font.horizontalAdvance(QStringLiteral(" "))));
+    QVERIFY(combo->geometry().right() < next->origin.x());
+    // While the gap is empty, the rest of a word waits behind the drop-down too;
+    // an answer closes it up.
+    TLabel *first = b.label(QStringLiteral("Label901"));
+    QCOMPARE(first->trailLeft(), 53);
+    testsupport::chooseByMouse(qobject_cast<QComboBox *>(b.control(QStringLiteral("ComboBox901"))), 4);
+    QCOMPARE(first->trailLeft(), qRound(QFontMetricsF(first->font()).horizontalAdvance(QStringLiteral("ты"))));
 }
 
 // An answer built from two parts: its drop-downs stand after it with a "+"

@@ -18,6 +18,7 @@ const Entry kEntries[] = {
     {"clNavy", &colours::clNavy},
     {"clRed", &colours::clRed},
     {"clBlue", &colours::clBlue},
+    {"clFuchsia", &colours::clFuchsia},
     {"clYellow", &colours::clYellow},
     {"clWhite", &colours::clWhite},
     {"clSkyBlue", &colours::clSkyBlue},

@@ -15,6 +15,7 @@ inline const QColor clGreen{0, 128, 0};
 inline const QColor clNavy{0, 0, 128};
 inline const QColor clRed{255, 0, 0};
 inline const QColor clBlue{0, 0, 255};
+inline const QColor clFuchsia{255, 0, 255};
 inline const QColor clYellow{255, 255, 0};
 inline const QColor clWhite{255, 255, 255};
 inline const QColor clSkyBlue{166, 202, 240};

@@ -14,6 +14,7 @@ namespace kazgram {
 namespace {
 const char *const kPointing = "kazgramPointing";
 const char *const kHintsOn = "kazgramHintsOn";
+const char *const kPointOnLeave = "kazgramPointOnLeave";
 
 using Pointing = std::function<void()>;
 QHash<QObject *, Pointing> &pointingHandlers()
@@ -70,11 +71,12 @@ void HintController::resetToDefaults()
     hide();
 }
 
-void HintController::attach(QWidget *w, std::function<void()> pointing, bool hintsOn)
+void HintController::attach(QWidget *w, std::function<void()> pointing, bool hintsOn, PointingOn on)
 {
     w->setMouseTracking(true);
     w->setProperty(kPointing, true);
     w->setProperty(kHintsOn, hintsOn);
+    w->setProperty(kPointOnLeave, on == PointingOn::Leave);
     pointingHandlers().insert(w, std::move(pointing));
     connect(w, &QObject::destroyed, this, [](QObject *o) { pointingHandlers().remove(o); });
     w->installEventFilter(this);
@@ -92,6 +94,13 @@ bool HintController::hintsOn(const QWidget *w)
     return w->property(kHintsOn).toBool();
 }
 
+void HintController::point(QObject *control)
+{
+    const auto it = pointingHandlers().constFind(control);
+    if (it != pointingHandlers().constEnd() && it.value())
+        it.value()();
+}
+
 bool HintController::eventFilter(QObject *watched, QEvent *event)
 {
     auto *w = qobject_cast<QWidget *>(watched);
@@ -100,9 +109,8 @@ bool HintController::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::HoverMove: {
-        const auto it = pointingHandlers().constFind(watched);
-        if (it != pointingHandlers().constEnd() && it.value())
-            it.value()();
+        if (!w->property(kPointOnLeave).toBool())
+            point(watched);
         if (hintsOn(w) && m_shownFor != w && (m_pending != w || !m_wait.isActive())) {
             m_pending = w;
             m_wait.start(m_hintPause);
@@ -118,6 +126,8 @@ bool HintController::eventFilter(QObject *watched, QEvent *event)
             m_wait.stop();
         if (m_shownFor == w)
             hide();
+        if (event->type() == QEvent::Leave && w->property(kPointOnLeave).toBool())
+            point(watched);
         break;
     case QEvent::ToolTip:
         return true; // hints of these controls come from here only

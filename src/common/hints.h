@@ -37,9 +37,15 @@ public:
     QString formHint() const { return m_formHint; }
     void setFormHint(const QString &text) { m_formHint = text; }
 
-    // Calls `pointing` on every mouse move over `w`; when `hintsOn`, shows the
-    // window's hint beside `w` after the hint pause and hides it after the hide pause.
-    void attach(QWidget *w, std::function<void()> pointing, bool hintsOn);
+    // When the pointing handler of a control runs.
+    enum class PointingOn { Move, Leave };
+
+    // Calls `pointing` on every mouse move over `w` (or, with PointingOn::Leave,
+    // each time the pointer leaves `w`); when `hintsOn`, shows the window's hint
+    // beside `w` after the hint pause and hides it after the hide pause. A hint
+    // shows the window's hint text as it is: with PointingOn::Leave, the first
+    // hint over `w` is the text the control pointed at before it set.
+    void attach(QWidget *w, std::function<void()> pointing, bool hintsOn, PointingOn on = PointingOn::Move);
     // Switches the hint display of an attached control on or off.
     static void setHintsOn(QWidget *w, bool on);
     static bool hintsOn(const QWidget *w);
@@ -57,6 +63,7 @@ protected:
 
 private:
     explicit HintController(QObject *parent = nullptr);
+    void point(QObject *control); // runs the control's pointing handler
     void show();
     void hide();
     QLabel *hintWindow();

@@ -1,7 +1,8 @@
 // Pictures of the drop-down pages' sheets that plain text art cannot give:
 // the example sentences of the letter choice page, whose vowels of the four
 // pairs stand out in colour (back vowels red, front vowels blue), and the
-// draughts board of the possessive endings page.
+// draughts board of the possessive endings page and the sausage of the
+// particle page's picture table (no emoji shows one).
 #include "exercises/frame/drawings.h"
 
 #include <QFont>
@@ -86,11 +87,50 @@ void paintDraughtsBoard(QPainter &p, const QRectF &r)
     p.restore();
 }
 
+// A ring of smoked sausage (шұжық) lying beside two cut slices, fitted into
+// the box: the slices show its marbled inside.
+void paintSausage(QPainter &p, const QRectF &box)
+{
+    const qreal side = std::min(box.width(), box.height());
+    const QRectF r(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    const QColor skin(150, 62, 48);
+    const QColor dark(104, 40, 32);
+    const QColor inside(226, 128, 118);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    // The ring: a thick arc with its tied ends.
+    QPen ring(skin, side * 0.2, Qt::SolidLine, Qt::RoundCap);
+    const QRectF arc(r.left() + side * 0.12, r.top() + side * 0.1, side * 0.62, side * 0.62);
+    p.setPen(ring);
+    p.drawArc(arc, 200 * 16, 300 * 16);
+    p.setPen(QPen(dark.lighter(130), side * 0.05, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(arc.adjusted(-side * 0.06, -side * 0.06, side * 0.06, side * 0.06), 60 * 16, 80 * 16);
+    p.setPen(QPen(QColor(200, 170, 110), side * 0.03));
+    const QPointF tie = arc.center() + QPointF(-side * 0.3, side * 0.12);
+    p.drawLine(tie, tie + QPointF(-side * 0.06, side * 0.12));
+    p.drawLine(tie, tie + QPointF(side * 0.04, side * 0.13));
+    // Two slices in front.
+    for (int i = 0; i < 2; ++i) {
+        const QRectF slice(r.left() + side * (0.5 + i * 0.2), r.top() + side * (0.58 + i * 0.1), side * 0.3, side * 0.3);
+        p.setPen(QPen(dark, side * 0.025));
+        p.setBrush(inside);
+        p.drawEllipse(slice);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(250, 236, 226));
+        for (int k = 0; k < 4; ++k) {
+            const QPointF c = slice.center() + QPointF(side * 0.07 * ((k % 2) ? 1 : -1), side * 0.06 * (k < 2 ? -1 : 1));
+            p.drawEllipse(c, side * 0.025, side * 0.02);
+        }
+    }
+    p.restore();
+}
+
 } // namespace
 
 void registerDrawings()
 {
     registerDrawing(QStringLiteral("draughts-board"), paintDraughtsBoard);
+    registerDrawing(QStringLiteral("z93-sausage"), paintSausage);
     static const QList<QPair<const char *, QString>> sentences{
         {"z2-sentence-1", QStringLiteral("Теңізде кеме жүзіп жүр.")},
         {"z2-sentence-2", QStringLiteral("Алма – дәмді жеміс.")},

@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kazgram {
 
 // Shared mouse bookkeeping: a click is a left press followed by a release
@@ -81,7 +84,19 @@ void TLabel::setTrail(const QString &text, const QFont &font, const QColor &colo
     m_trailFont = font;
     m_trailColour = colour;
     m_room = room;
+    if (m_autoSize)
+        adjustSize();
     update();
+}
+
+QSize TLabel::sizeHint() const
+{
+    QSize size = QLabel::sizeHint();
+    if (!m_trail.isEmpty()) {
+        const int trailRight = trailLeft() + int(std::ceil(QFontMetricsF(m_trailFont).horizontalAdvance(m_trail)));
+        size.setWidth(std::max(size.width(), trailRight + 1));
+    }
+    return size;
 }
 
 int TLabel::trailLeft() const

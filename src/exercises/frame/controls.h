@@ -59,6 +59,9 @@ public:
     QString trail() const { return m_trail; }
     // Where the trail starts now.
     int trailLeft() const;
+    // Room for the caption and, after it, the trail: an auto-sized label
+    // keeps the rest of its word in view.
+    QSize sizeHint() const override;
 
 signals:
     KAZGRAM_MOUSE_SIGNALS

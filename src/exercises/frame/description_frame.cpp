@@ -9,7 +9,7 @@ namespace kazgram::detail {
 void Parser::parseFrame(const json::Node &n)
 {
     n.allowOnly({"previous", "check", "reset", "fifth", "next", "ruleLink", "top", "previousLeft", "checkLeft",
-                 "resetLeft", "fifthLeft", "nextLeft", "hints", "pointing"});
+                 "resetLeft", "fifthLeft", "nextLeft", "hints", "pointing", "pointingOn"});
     FrameSpec &f = d.frame;
     auto name = [&](const char *key, QString &out) {
         const json::Node v = n.field(QString::fromLatin1(key));
@@ -42,6 +42,9 @@ void Parser::parseFrame(const json::Node &n)
     f.nextLeft = n.optional(QStringLiteral("nextLeft")).toInt(662);
     f.hints = n.optional(QStringLiteral("hints")).toBool(true);
     f.pointing = n.optional(QStringLiteral("pointing")).toBool(true);
+    if (n.has(QStringLiteral("pointingOn")))
+        f.pointOnLeave = n.field(QStringLiteral("pointingOn")).toChoice({QStringLiteral("move"), QStringLiteral("leave")})
+                         == QLatin1String("leave");
 }
 
 } // namespace kazgram::detail

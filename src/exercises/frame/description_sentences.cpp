@@ -22,7 +22,8 @@ namespace {
 // Fields of a gap that are not fields of its answer control.
 const QStringList kGapOwnFields{QStringLiteral("gap"), QStringLiteral("combo"), QStringLiteral("mark"),
                                 QStringLiteral("widest"), QStringLiteral("width"), QStringLiteral("left"),
-                                QStringLiteral("top"), QStringLiteral("separator"), QStringLiteral("restFollows")};
+                                QStringLiteral("top"), QStringLiteral("separator"), QStringLiteral("restFollows"),
+                                QStringLiteral("markAt")};
 
 // Reports every field of `keys` that `n` carries: the line decides them.
 void forbid(const json::Node &n, std::initializer_list<const char *> keys, const QString &why)
@@ -42,6 +43,9 @@ qreal textInset(const ControlSpec &c)
     return 0;
 }
 
+// Room on each side of a mark that stands in the text.
+constexpr int kMarkPad = 3;
+
 // Extra width of an answer label beyond its widest text, so that the slant of
 // an italic last letter is not cut.
 int overhang(const ControlSpec &c)
@@ -53,7 +57,8 @@ int overhang(const ControlSpec &c)
 struct Atom
 {
     // Band: the room of the drop-downs that stand after a gap.
-    enum class Kind { Word, Blank, Gap, Control, Tab, Band };
+    // Mark: a result mark standing in the text.
+    enum class Kind { Word, Blank, Gap, Control, Tab, Band, Mark };
     Kind kind = Kind::Word;
     const SentencePart *part = nullptr;
     QString text;      // word or blank
@@ -194,8 +199,9 @@ private:
     }
 
     // The room a gap keeps for its answers: its stated width, or the widest
-    // text the page's engines can write into its answer control.
-    qreal roomOf(const SentencePart &p)
+    // text the page's engines can write into its answer control; in a block
+    // that keeps its drop-downs clear, at least as wide as they reach.
+    qreal roomOf(const SentenceBlock &b, const SentencePart &p)
     {
         const ControlSpec &a = spec(p.control);
         const qreal inset = textInset(a);
@@ -231,6 +237,10 @@ private:
             error(p.path, QStringLiteral("no answer of %1 is known to the page (no engine writes a text it shows, "
                                          "and it has none): state its \"widest\" answer or its \"width\"")
                               .arg(p.control));
+        const bool sized = std::all_of(p.combos.cbegin(), p.combos.cend(),
+                                       [this](const QString &c) { return spec(c).rect.width() > 0; });
+        if (b.roomForDropdowns && !b.dropdownsAfter && !p.combos.isEmpty() && sized)
+            widest = std::max<qreal>(widest, b.dropdownShift.x() + dropDownBandWidth(p, 0, inset) - inset);
         return std::ceil(widest);
     }
 
@@ -263,7 +273,7 @@ private:
                 // A box stands between its neighbours: its edges take room in
                 // the line, so they never cover the blanks around it.
                 a.lead = spec(p.control).cls == QLatin1String("edit") ? a.inset : 0;
-                a.width = roomOf(p) + 2 * a.lead;
+                a.width = roomOf(b, p) + 2 * a.lead;
                 break;
             case SentencePart::Type::Control: {
                 a.kind = Atom::Kind::Control;
@@ -276,6 +286,33 @@ private:
                 break;
             }
             atoms.append(a);
+        }
+        // A mark that stands in the text takes room before or after the word
+        // that holds its gap (the stem, the gap and the rest of the word).
+        for (int i = 0; i < atoms.size(); ++i) {
+            const SentencePart &p = *atoms[i].part;
+            if (atoms[i].kind != Atom::Kind::Gap || p.mark.isEmpty()
+                || (p.markAt != MarkPlace::Before && p.markAt != MarkPlace::After))
+                continue;
+            auto inWord = [&](int k) {
+                return k >= 0 && k < atoms.size() && atoms[k].kind != Atom::Kind::Blank && atoms[k].kind != Atom::Kind::Tab;
+            };
+            int at = i;
+            if (p.markAt == MarkPlace::Before) {
+                while (inWord(at - 1))
+                    --at;
+            } else {
+                while (inWord(at + 1))
+                    ++at;
+                ++at;
+            }
+            Atom m;
+            m.kind = Atom::Kind::Mark;
+            m.part = &p;
+            m.width = spec(p.mark).rect.width() + 2 * kMarkPad;
+            atoms.insert(at, m);
+            if (at <= i)
+                ++i;
         }
         // A word that goes on after its gap ("көл…к") is shown by the gap's
         // label right after the answer, so that the word closes up around
@@ -486,6 +523,13 @@ private:
             case Atom::Kind::Tab:
             case Atom::Kind::Band:
                 break;
+            case Atom::Kind::Mark: {
+                ControlSpec &m = spec(p.mark);
+                const int rowTop = lineTop + a.row * step;
+                m.rect.moveTo(int(std::lround(a.x)) + kMarkPad,
+                              rowTop + int(std::lround((bfm.height() - m.rect.height()) / 2.0)));
+                break;
+            }
             case Atom::Kind::Control: {
                 ControlSpec &c = spec(p.control);
                 const int h = heightOf(c, p.height);
@@ -552,10 +596,10 @@ private:
                     dropDowns.append({c.rect, name});
                     bottom = std::max(bottom, c.rect.bottom() + 1);
                 }
-                if (!p.mark.isEmpty()) {
+                if (!p.mark.isEmpty() && (p.markAt == MarkPlace::Column || p.markAt == MarkPlace::Above)) {
                     ControlSpec &m = spec(p.mark);
                     const int rowTop = lineTop + a.row * step;
-                    if (b.marksAbove)
+                    if (p.markAt == MarkPlace::Above)
                         m.rect.moveTo(int(std::lround(a.x + (a.width - m.rect.width()) / 2.0)),
                                       rowTop - m.rect.height() + 4);
                     else
@@ -593,11 +637,20 @@ private:
 
 } // namespace
 
+namespace {
+MarkPlace markPlace(const json::Node &n)
+{
+    static const QStringList names{QStringLiteral("column"), QStringLiteral("above"), QStringLiteral("before"),
+                                   QStringLiteral("after")};
+    return MarkPlace(std::max(0, int(names.indexOf(n.toChoice(names)))));
+}
+} // namespace
+
 void Parser::parseSentences(const json::Node &n)
 {
     n.allowOnly({"left", "top", "step", "right", "wrap", "font", "colour", "numbered", "firstNumber", "indent", "pad",
                  "underline", "underlineColour", "answer", "dropdown", "dropdownShift", "dropdownPlace", "separator",
-                 "mark", "markAt", "restFollows", "lines"});
+                 "roomForDropdowns", "mark", "markAt", "restFollows", "lines"});
     SentenceBlock b;
     b.path = n.path();
     FontSpec text;
@@ -625,6 +678,7 @@ void Parser::parseSentences(const json::Node &n)
     if (n.has(QStringLiteral("dropdownPlace")))
         b.dropdownsAfter = n.field(QStringLiteral("dropdownPlace")).toChoice({QStringLiteral("over"), QStringLiteral("after")})
                            == QLatin1String("after");
+    b.roomForDropdowns = n.optional(QStringLiteral("roomForDropdowns")).toBool(false);
 
     // The looks of the controls a gap brings: its answer, drop-downs and mark.
     const QString placed = QStringLiteral("the line places this control");
@@ -672,9 +726,8 @@ void Parser::parseSentences(const json::Node &n)
         forbid(look, {"name", "names", "lefts", "tops", "rect", "top", "parent"}, placed);
         fillControl(mark, look);
     }
-    b.marksAbove = n.optional(QStringLiteral("markAt")).toString(QStringLiteral("column")) == QLatin1String("above");
     if (n.has(QStringLiteral("markAt")))
-        n.field(QStringLiteral("markAt")).toChoice({QStringLiteral("column"), QStringLiteral("above")});
+        b.markAt = markPlace(n.field(QStringLiteral("markAt")));
     b.markLeft = n.has(QStringLiteral("mark")) && n.field(QStringLiteral("mark")).has(QStringLiteral("left"))
                      ? mark.rect.left()
                      : b.left - mark.rect.width() - 6;
@@ -726,6 +779,7 @@ void Parser::parseSentences(const json::Node &n)
             p.top = g.optional(QStringLiteral("top")).toInt(-1);
             p.height = g.optional(QStringLiteral("height")).toInt(answerHeight);
             p.restFollows = g.optional(QStringLiteral("restFollows")).toBool(restFollows);
+            p.markAt = g.has(QStringLiteral("markAt")) ? markPlace(g.field(QStringLiteral("markAt"))) : b.markAt;
             if (b.wrap && (p.left >= 0 || p.top >= 0))
                 g.error(QStringLiteral("a gap with a stated place needs a line that does not wrap"));
             if (b.wrap && p.restFollows)

@@ -24,6 +24,10 @@ QString nthName(const QString &first, int offset);
 // One piece of a sentence line: printed text, a gap (its answer control with
 // the drop-downs and the mark that belong to it), a control standing in the
 // text, or a jump to a fixed position.
+// Where a gap's result mark stands: in the block's mark column, over the
+// gap, or in the text before or after the word that holds the gap.
+enum class MarkPlace { Column, Above, Before, After };
+
 struct SentencePart
 {
     enum class Type { Text, Gap, Control, Tab };
@@ -43,6 +47,7 @@ struct SentencePart
     int height = -1;       // gap or control: a stated height of the control
     int tab = 0;           // tab: where the next part starts
     bool restFollows = false; // gap: its answer label shows the rest of the line after the answer
+    MarkPlace markAt = MarkPlace::Column; // gap: where its mark stands (the block's place unless it says)
 };
 
 struct SentenceLine
@@ -70,7 +75,8 @@ struct SentenceBlock
     QPoint dropdownShift;
     bool dropdownsAfter = false; // the drop-downs stand after the answer's room, not over it
     int markLeft = 0;
-    bool marksAbove = false; // marks stand above their gaps, not in a column
+    MarkPlace markAt = MarkPlace::Column; // where the gaps' marks stand
+    bool roomForDropdowns = false; // a gap's room reaches past its drop-downs
     QList<SentenceLine> lines;
 };
 

@@ -236,7 +236,7 @@ void ExercisePage::buildFrame()
                     h.setHidePause(15000);
                     h.setFormHint(cs(hint));
                 },
-                f.hints);
+                f.hints, f.pointOnLeave ? HintController::PointingOn::Leave : HintController::PointingOn::Move);
         }
     }
     auto go = [this](const QString &target) {

@@ -110,6 +110,7 @@ struct FrameSpec
     int checkLeft = -1, resetLeft = -1, fifthLeft = 484, nextLeft = 662;
     bool hints = true;          // hints shown over the command buttons
     bool pointing = true;       // the pointing handlers set the hint pause and text
+    bool pointOnLeave = false;  // they run when the pointer leaves a button, not on its moves
 };
 
 // What an exercise kind reads from its block of a description. Each kind

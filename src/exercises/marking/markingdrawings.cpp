@@ -4,6 +4,7 @@
 #include "exercises/frame/controls.h"
 #include "exercises/frame/drawings.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -257,6 +258,114 @@ void garden(QPainter &p, const QRectF &r)
     }
 }
 
+
+// One leafless tree: a trunk that forks into ever thinner branches.
+void bareBranch(QPainter &p, const QPointF &from, qreal angle, qreal length, qreal width, int depth)
+{
+    const QPointF to(from.x() + std::cos(angle) * length, from.y() - std::sin(angle) * length);
+    p.setPen(QPen(QColor(95, 70, 50), width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, to);
+    if (depth == 0)
+        return;
+    const qreal spread = 0.42 + 0.06 * (depth % 2);
+    bareBranch(p, to, angle + spread, length * 0.72, width * 0.66, depth - 1);
+    bareBranch(p, to, angle - spread * 0.9, length * 0.76, width * 0.66, depth - 1);
+    if (depth > 2)
+        bareBranch(p, to, angle + 0.05, length * 0.5, width * 0.5, depth - 2);
+}
+
+// Two bare trees in late autumn, a few fallen leaves on the ground under them.
+void bareTrees(QPainter &p, const QRectF &r)
+{
+    paper(p, r);
+    const qreal u = r.width() / 20;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(214, 224, 234));
+    p.drawRect(QRectF(r.left() + 2, r.top() + 2, r.width() - 4, r.height() * 0.7));
+    p.setBrush(QColor(176, 150, 110));
+    p.drawRoundedRect(QRectF(r.left() + 2, r.top() + r.height() * 0.7, r.width() - 4, r.height() * 0.3 - 2), 5, 5);
+    // Pale clouds.
+    p.setBrush(QColor(245, 247, 250));
+    for (const QPointF &c : {QPointF(r.left() + u * 4, r.top() + u * 2.4), QPointF(r.left() + u * 14, r.top() + u * 1.8)}) {
+        p.drawEllipse(c, u * 2.2, u * 0.9);
+        p.drawEllipse(c + QPointF(u * 1.4, -u * 0.5), u * 1.4, u * 0.9);
+    }
+    const qreal ground = r.top() + r.height() * 0.78;
+    p.save();
+    p.setClipRect(r.adjusted(2, 2, -2, -2));
+    bareBranch(p, QPointF(r.left() + u * 6, ground), M_PI / 2, r.height() * 0.2, u * 0.9, 5);
+    bareBranch(p, QPointF(r.left() + u * 14.5, ground + u * 0.4), M_PI / 2 + 0.06, r.height() * 0.17, u * 0.8, 5);
+    p.restore();
+    // Fallen leaves.
+    const QList<QColor> leaves{QColor(214, 120, 40), QColor(200, 80, 40), QColor(230, 170, 50)};
+    for (int k = 0; k < 9; ++k) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(leaves.at(k % leaves.size()));
+        const QPointF c(r.left() + u * (2 + k * 2.05), r.top() + r.height() * (0.85 + 0.05 * ((k * 7) % 3)));
+        p.save();
+        p.translate(c);
+        p.rotate(k * 47);
+        p.drawEllipse(QPointF(0, 0), u * 0.55, u * 0.28);
+        p.restore();
+    }
+}
+
+// A boat on a river at sunset: the sun half down behind the water, its path
+// of light on the waves, a boat with an oarsman in dark outline.
+void boatAtSunset(QPainter &p, const QRectF &r)
+{
+    paper(p, r);
+    const qreal u = r.width() / 20;
+    const QRectF inner = r.adjusted(2, 2, -2, -2);
+    const qreal horizon = inner.top() + inner.height() * 0.58;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    QLinearGradient sky(inner.topLeft(), QPointF(inner.left(), horizon));
+    sky.setColorAt(0, QColor(120, 90, 160));
+    sky.setColorAt(0.55, QColor(240, 130, 90));
+    sky.setColorAt(1, QColor(255, 205, 120));
+    p.setBrush(sky);
+    p.drawRoundedRect(QRectF(inner.left(), inner.top(), inner.width(), horizon - inner.top() + 6), 5, 5);
+    const QPointF sun(inner.center().x() + u * 2, horizon);
+    p.setBrush(QColor(255, 170, 60));
+    p.drawEllipse(sun, u * 3, u * 3);
+    QLinearGradient water(QPointF(inner.left(), horizon), inner.bottomLeft());
+    water.setColorAt(0, QColor(200, 110, 90));
+    water.setColorAt(1, QColor(60, 60, 110));
+    p.setBrush(water);
+    p.drawRoundedRect(QRectF(inner.left(), horizon, inner.width(), inner.bottom() - horizon), 5, 5);
+    p.drawRect(QRectF(inner.left(), horizon, inner.width(), u));
+    // The sun's path on the water.
+    p.setPen(QPen(QColor(255, 200, 110), qMax(1.5, u * 0.3), Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 6; ++k) {
+        const qreal y = horizon + u * (0.8 + k * 1.1);
+        const qreal half = u * (2.6 - k * 0.3);
+        p.drawLine(QPointF(sun.x() - half, y), QPointF(sun.x() + half, y));
+    }
+    // A far shore.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 50, 80));
+    QPainterPath shore;
+    shore.moveTo(inner.left(), horizon);
+    shore.cubicTo(inner.left() + u * 3, horizon - u * 2.2, inner.left() + u * 6, horizon - u * 1.2, inner.left() + u * 8, horizon);
+    shore.closeSubpath();
+    p.drawPath(shore);
+    // The boat with its oarsman.
+    const QPointF boat(inner.left() + u * 6.5, horizon + u * 4.6);
+    p.setBrush(QColor(40, 30, 40));
+    QPainterPath hull;
+    hull.moveTo(boat.x() - u * 3.4, boat.y() - u * 0.7);
+    hull.lineTo(boat.x() + u * 3.4, boat.y() - u * 0.7);
+    hull.cubicTo(boat.x() + u * 2.6, boat.y() + u * 0.6, boat.x() + u * 1.6, boat.y() + u * 0.7, boat.x(), boat.y() + u * 0.7);
+    hull.cubicTo(boat.x() - u * 1.6, boat.y() + u * 0.7, boat.x() - u * 2.6, boat.y() + u * 0.6, boat.x() - u * 3.4, boat.y() - u * 0.7);
+    p.drawPath(hull);
+    p.drawEllipse(QPointF(boat.x() - u * 0.2, boat.y() - u * 2.4), u * 0.55, u * 0.55);
+    p.drawRoundedRect(QRectF(boat.x() - u * 0.75, boat.y() - u * 1.9, u * 1.1, u * 1.3), u * 0.3, u * 0.3);
+    p.setPen(QPen(QColor(40, 30, 40), qMax(1.5, u * 0.22), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(boat.x() - u * 2.6, boat.y() + u * 1.2), QPointF(boat.x() + u * 1.4, boat.y() - u * 1.6));
+}
+
 } // namespace
 
 void registerMarkingDrawings()
@@ -271,6 +380,8 @@ void registerMarkingDrawings()
     registerDrawing(QStringLiteral("z4-reader"), reader);
     registerDrawing(QStringLiteral("z4-footballer"), footballer);
     registerDrawing(QStringLiteral("z4-garden"), garden);
+    registerDrawing(QStringLiteral("z10-bare-trees"), bareTrees);
+    registerDrawing(QStringLiteral("z35-boat-at-sunset"), boatAtSunset);
 }
 
 } // namespace kazgram
