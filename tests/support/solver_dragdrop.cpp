@@ -105,8 +105,9 @@ void answerBoxes(ExercisePage &page, Engine &e, bool correct)
             for (int step = 0; step < n; ++step) {
                 // Right: the first tile that writes the key. Wrong: a tile of the
                 // group that writes something else, tried from a place that moves
-                // on with the item and the box (so that tiles used up by a drop
-                // leave a wrong one for the last box too).
+                // on with the item and the box, so that on pages whose items share
+                // their tiles every tile gets dragged somewhere, and tiles used up
+                // by a drop leave a wrong one for the last box too.
                 const QString name = item.accepts.at(correct ? step : (i + k + 1 + step) % n);
                 QWidget *tile = page.control(name);
                 if (!usable(tile) || (e.consumesTiles() && used.contains(name)) || (e.dropText(tile) == key) != correct)
@@ -178,6 +179,9 @@ void verifyStart(ExercisePage &page, PageEngine &engine)
             if (e->config().rule == dragdrop::Rule::Reflow)
                 QCOMPARE(page.control(box)->geometry(), e->startGeometry(box));
         }
+        // What follows a row (the rest of a sentence after its slot) is back in place too.
+        for (const QString &control : item.trail)
+            QCOMPARE(page.control(control)->geometry(), e->startGeometry(control));
     }
     if (e->consumesTiles()) {
         for (const QString &name : e->config().tiles) {
