@@ -12,6 +12,7 @@
 #include "support/testsupport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -155,6 +156,8 @@ private slots:
     void twoPartDropDownsStandAfterTheirAnswer();
     void marksStandOverTheirGaps();
     void answerBoxesKeepTheBlanksAroundThem();
+    void marksOfControlsAndColumnsOfTheirOwn();
+    void bracketedValuesKeepTheirBrackets();
 };
 
 void PageFormatTest::validDescriptionLoads()
@@ -189,6 +192,7 @@ void PageFormatTest::brokenDescriptions_data()
     QTest::newRow("bad hex colour") << QByteArray("\"clBlue\"") << QByteArray("\"#12\"") << "controls[0].fontColour: \"#12\" is not a colour";
     QTest::newRow("rect with three numbers") << QByteArray("[10, 20, 30, 40]") << QByteArray("[10, 20, 30]") << "controls[0].rect: expected [left, top, width, height]";
     QTest::newRow("font size as text") << QByteArray("\"px\": 21") << QByteArray("\"px\": \"21\"") << "controls[0].font.px: expected a whole number";
+    QTest::newRow("font size past a million") << QByteArray("\"px\": 21") << QByteArray("\"px\": 6e64") << "controls[0].font.px: expected a whole number from -1000000 to 1000000, found";
     QTest::newRow("unknown class") << QByteArray("\"class\": \"label\"") << QByteArray("\"class\": \"lable\"") << "controls[0].class: \"lable\" is not one of";
     QTest::newRow("duplicate control name") << QByteArray("\"Image901\", \"class\"") << QByteArray("\"Label900\", \"class\"") << "controls[1]: duplicate control name \"Label900\"";
     QTest::newRow("control clashes with a button") << QByteArray("\"name\": \"Label900\"") << QByteArray("\"name\": \"sSpeedButton901\"") << "frame.check: duplicate control name \"sSpeedButton901\"";
@@ -413,6 +417,9 @@ void PageFormatTest::brokenSentenceLines_data()
     QTest::newRow("drop-downs after the answer run past the right edge")
         << QByteArray(R"("step": 40,)") << QByteArray(R"("step": 40, "dropdownPlace": "after", "right": 300,)")
         << "sentences[0].lines[0]: the line does not fit";
+    QTest::newRow("mark with a field of no mark")
+        << QByteArray(R"("mark": "Image902"})") << QByteArray(R"("mark": {"name": "Image902", "top": 5}})")
+        << "sentences[0].lines[1][1].mark.top: unknown field";
     QTest::newRow("unknown drop-down place")
         << QByteArray(R"("step": 40,)") << QByteArray(R"("step": 40, "dropdownPlace": "under",)")
         << "sentences[0].dropdownPlace";
@@ -738,6 +745,68 @@ void PageFormatTest::answerBoxesKeepTheBlanksAroundThem()
     QCOMPARE(b.control(QStringLiteral("Edit902"))->x(), 200);
     QVERIFY(printed(*b.desc, QStringLiteral("оқыдым."))->origin.x() >= 200 + room + 8 + blank - 0.5);
     QCOMPARE(b.control(QStringLiteral("Edit903"))->x(), 150);
+}
+
+// A control standing in the text (one word of a pair) brings its mark into the
+// block's column on its row; a mark given a left edge of its own stands in
+// that column instead (a second item on the same row).
+void PageFormatTest::marksOfControlsAndColumnsOfTheirOwn()
+{
+    QByteArray text = sentencePage();
+    text.replace(R"({"gap": "Label901", "combo": "ComboBox901", "mark": "Image901"})",
+                 R"({"gap": "Label901", "combo": "ComboBox901", "mark": {"name": "Image901", "left": 700}})");
+    text.replace(R"(" іздедің бе?"])",
+                 R"(" іздедің бе?"], ["Оның ", {"name": "Label910", "text": "бару", "mark": "Image910"}, " / ",
+                                     {"name": "Label911", "text": "баруы"}, " керек."])");
+    text.replace(R"("engines": [)",
+                 R"("engines": [{"kind": "marking", "pairs": [{"labels": ["Label910", "Label911"], "fits": "right", "mark": "Image910"}]}, )");
+    const BuiltPage b = buildPage(text);
+    QVERIFY(b.page);
+    const QFontMetricsF font(timesPx(22));
+    auto centredOnRow = [&](const QWidget *mark, int row) {
+        return qAbs(mark->y() + mark->height() / 2.0 - (150 + row * 40 + font.height() / 2)) <= 1;
+    };
+    QWidget *own = b.control(QStringLiteral("Image901"));
+    QCOMPARE(own->x(), 700);
+    QVERIFY(centredOnRow(own, 0));
+    QCOMPARE(b.control(QStringLiteral("Image902"))->x(), 30);
+    QWidget *pairMark = b.control(QStringLiteral("Image910"));
+    QCOMPARE(pairMark->x(), 30);
+    QVERIFY(centredOnRow(pairMark, 2));
+    QVERIFY(!pairMark->isVisible());
+    // The pair's words stand in the text, and the mark is the pair's.
+    TLabel *left = b.label(QStringLiteral("Label910"));
+    TLabel *right = b.label(QStringLiteral("Label911"));
+    QCOMPARE(left->x(), qRound(88 + font.horizontalAdvance(QStringLiteral("Оның "))));
+    QVERIFY(right->x() > left->geometry().right());
+    QTest::mouseClick(right, Qt::LeftButton, {}, right->rect().center());
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(testsupport::runDir()); // where the mark pictures are
+    QTest::mouseClick(b.page->button(CommandButton::Role::Check), Qt::LeftButton);
+    QDir::setCurrent(cwd);
+    QVERIFY(pairMark->isVisible());
+    QCOMPARE(b.page->controlAs<PictureBox>(QStringLiteral("Image910"))->pictureFile(), ExercisePage::tickFile());
+    QVERIFY(!own->isVisible()); // its gap is open
+}
+
+// A value joined from literals and a content string ("(" + z7_1 + ")") needs
+// the room of its list text in its brackets, not of the list text alone.
+void PageFormatTest::bracketedValuesKeepTheirBrackets()
+{
+    QByteArray text = sentencePage();
+    text.replace(R"("entries": ["-ны", "-ні")", R"x("entries": [{"text": "-ны", "value": ["(", {"cs": "z7_1"}, ")"]}, "-ні")x");
+    const BuiltPage b = buildPage(text);
+    QVERIFY(b.page);
+    const QFontMetricsF text22(timesPx(22));
+    const QFontMetricsF answer(timesPx(21, true));
+    const qreal stemEnd = 88 + text22.horizontalAdvance(QStringLiteral("Ол Әсет"));
+    const qreal room = std::ceil(answer.horizontalAdvance(QStringLiteral("(ны)")));
+    QCOMPARE(printed(*b.desc, QStringLiteral("жақсы"))->origin.x(), stemEnd + room + text22.horizontalAdvance(QStringLiteral(" ")));
+    // A stated width that holds "ты" but not "(ны)" is too small.
+    const int width = int(std::ceil(answer.horizontalAdvance(QStringLiteral("ты")))) + 1;
+    QVERIFY(width < room);
+    text.replace(R"("mark": "Image901"})", QStringLiteral(R"("mark": "Image901", "width": %1})").arg(width).toUtf8());
+    expectRejected(text, "\"entries\"", "\"entries\"", QStringLiteral("but its answer \"(ны)\" needs"));
 }
 
 QTEST_MAIN(PageFormatTest)

@@ -37,16 +37,14 @@ QString defaultValue(const QString &text)
     return text.startsWith(u'-') ? text.mid(1) : text;
 }
 
-// A text as the page's design shows it: its literals, or, where it reads a
-// content string, what the list text shows without its hyphen.
+// A text as the page's design shows it: its literals, and where it reads a
+// content string, what the list text shows without its hyphen ("(" + z113_1 +
+// ")" shows the list text in brackets).
 QString designText(const TextExpr &e, const QString &listText)
 {
     QString out;
-    for (const TextExpr::Part &p : e.parts) {
-        if (p.content)
-            return defaultValue(listText);
-        out += p.text;
-    }
+    for (const TextExpr::Part &p : e.parts)
+        out += p.content ? defaultValue(listText) : p.text;
     return out;
 }
 

@@ -535,6 +535,7 @@ private:
                 const int h = heightOf(c, p.height);
                 c.rect = QRect(int(std::lround(a.x)), topFor(c, h, baseline), int(std::lround(a.width)), h);
                 bottom = std::max(bottom, c.rect.bottom() + 1);
+                placeMark(b, a, lineTop + a.row * step);
                 break;
             }
             case Atom::Kind::Gap: {
@@ -596,15 +597,7 @@ private:
                     dropDowns.append({c.rect, name});
                     bottom = std::max(bottom, c.rect.bottom() + 1);
                 }
-                if (!p.mark.isEmpty() && (p.markAt == MarkPlace::Column || p.markAt == MarkPlace::Above)) {
-                    ControlSpec &m = spec(p.mark);
-                    const int rowTop = lineTop + a.row * step;
-                    if (p.markAt == MarkPlace::Above)
-                        m.rect.moveTo(int(std::lround(a.x + (a.width - m.rect.width()) / 2.0)),
-                                      rowTop - m.rect.height() + 4);
-                    else
-                        m.rect.moveTo(b.markLeft, rowTop + int(std::lround((bfm.height() - m.rect.height()) / 2.0)));
-                }
+                placeMark(b, a, lineTop + a.row * step);
                 break;
             }
             }
@@ -613,6 +606,23 @@ private:
             error(line.path, QStringLiteral("the line reaches down to %1, into the command buttons (top %2)")
                                  .arg(bottom)
                                  .arg(d.frame.top));
+    }
+
+    // The mark of a gap or of a control standing in the text: in the block's
+    // mark column (or a column of its own), centred on the row; or above it.
+    // (A mark before or after its word is placed with the flow.)
+    void placeMark(const SentenceBlock &b, const Atom &a, int rowTop)
+    {
+        const SentencePart &p = *a.part;
+        if (p.mark.isEmpty() || (p.markAt != MarkPlace::Column && p.markAt != MarkPlace::Above))
+            return;
+        ControlSpec &m = spec(p.mark);
+        const QFontMetricsF bfm(toQFont(b.font));
+        if (p.markAt == MarkPlace::Above)
+            m.rect.moveTo(int(std::lround(a.x + (a.width - m.rect.width()) / 2.0)), rowTop - m.rect.height() + 4);
+        else
+            m.rect.moveTo(p.markLeft >= 0 ? p.markLeft : b.markLeft,
+                          rowTop + int(std::lround((bfm.height() - m.rect.height()) / 2.0)));
     }
 
     void printWord(const QString &text, const FontSpec &font, const QColor &colour, const QPointF &origin)
@@ -732,6 +742,23 @@ void Parser::parseSentences(const json::Node &n)
                      ? mark.rect.left()
                      : b.left - mark.rect.width() - 6;
 
+    // A part's mark: its name, or {"name": …, "left": x} for a column of its own.
+    auto parseMark = [&](const json::Node &g, SentencePart &p) {
+        if (!g.has(QStringLiteral("mark")))
+            return;
+        const json::Node mn = g.field(QStringLiteral("mark"));
+        if (mn.isObject()) {
+            mn.allowOnly({"name", "left"});
+            p.mark = mn.field(QStringLiteral("name")).toString();
+            p.markLeft = mn.optional(QStringLiteral("left")).toInt(-1);
+        } else {
+            p.mark = mn.toString();
+        }
+        ControlSpec m = mark;
+        m.name = p.mark;
+        addControl(m, mn);
+    };
+
     auto parsePart = [&](const json::Node &raw) {
         SentencePart p;
         p.path = raw.path();
@@ -772,7 +799,6 @@ void Parser::parseSentences(const json::Node &n)
             p.separator = g.optional(QStringLiteral("separator")).toString(QString());
             if (!p.separator.isEmpty() && p.combos.size() < 2)
                 g.field(QStringLiteral("separator")).error(QStringLiteral("a separator stands between two drop-downs"));
-            p.mark = g.optional(QStringLiteral("mark")).toString(QString());
             p.widest = g.optional(QStringLiteral("widest")).toString(QString());
             p.width = g.optional(QStringLiteral("width")).toInt(-1);
             p.left = g.optional(QStringLiteral("left")).toInt(-1);
@@ -813,11 +839,7 @@ void Parser::parseSentences(const json::Node &n)
                 sep.name = p.separator;
                 addControl(sep, g.field(QStringLiteral("separator")));
             }
-            if (!p.mark.isEmpty()) {
-                ControlSpec m = mark;
-                m.name = p.mark;
-                addControl(m, g.field(QStringLiteral("mark")));
-            }
+            parseMark(g, p);
             return p;
         }
         if (raw.has(QStringLiteral("name"))) {
@@ -826,13 +848,16 @@ void Parser::parseSentences(const json::Node &n)
             p.type = SentencePart::Type::Control;
             ControlSpec spec;
             spec.cls = QStringLiteral("label");
-            fillControl(spec, c);
+            QJsonObject own = c.value().toObject();
+            own.remove(QStringLiteral("mark"));
+            fillControl(spec, nodeAt(own, c));
             spec.name = c.field(QStringLiteral("name")).toString();
             spec.rect = QRect();
             p.control = spec.name;
             p.width = c.optional(QStringLiteral("width")).toInt(-1);
             p.height = c.optional(QStringLiteral("height")).toInt(-1);
             addControl(spec, c);
+            parseMark(c, p);
             return p;
         }
         raw.allowOnly({"text", "font", "colour"});

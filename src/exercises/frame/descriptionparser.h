@@ -39,7 +39,8 @@ struct SentencePart
     QString control;       // gap: its answer control; control: the control
     QStringList combos;    // gap: the drop-downs over it, side by side
     QString separator;     // gap: a label created between its first and second drop-down
-    QString mark;          // gap: its result mark
+    QString mark;          // gap or control: its result mark
+    int markLeft = -1;     // gap or control: a column of the mark's own (-1: the block's)
     QString widest;        // gap: the widest answer, where the line states it
     int width = -1;        // gap or control: a stated width
     int left = -1;         // gap: a stated left edge of its answer control

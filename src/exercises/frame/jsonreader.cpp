@@ -9,6 +9,7 @@
 #include <QJsonParseError>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kazgram::json {
 
@@ -282,8 +283,13 @@ QString Node::toString() const
 
 int Node::toInt() const
 {
+    // The whole numbers of a description are pixels, sizes and counts: one
+    // past a million is a slip, and refusing it keeps every sum of them well
+    // inside the range of int (and a number like 6e64 from being cast at all).
+    constexpr double kLimit = 1000000;
     const double d = m_value.toDouble();
-    if (!expect(m_value.isDouble() && d == double(int(d)), "a whole number"))
+    if (!expect(m_value.isDouble() && d >= -kLimit && d <= kLimit && d == std::trunc(d),
+                "a whole number from -1000000 to 1000000"))
         return 0;
     return int(d);
 }
