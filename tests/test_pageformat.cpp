@@ -155,6 +155,7 @@ private slots:
     void roomForDropDownsKeepsTheTextClear();
     void twoPartDropDownsStandAfterTheirAnswer();
     void marksStandOverTheirGaps();
+    void answerBoxesKeepTheBlanksAroundThem();
     void marksOfControlsAndColumnsOfTheirOwn();
     void bracketedValuesKeepTheirBrackets();
 };
@@ -707,6 +708,43 @@ void PageFormatTest::marksStandOverTheirGaps()
         QVERIFY2(mark->geometry().bottom() < rowTop + font.ascent() - font.capHeight(), markName);
         QVERIFY2(mark->y() > rowTop - 60 + font.height(), markName);
     }
+}
+
+// A gap answered in a box (a bordered edit): the box's edges take room in the
+// line, so the blanks before and after it stay clear and the box's text
+// stands where the line keeps its room.
+void PageFormatTest::answerBoxesKeepTheBlanksAroundThem()
+{
+    QByteArray text = R"({
+  "version": 1, "page": "Z21", "background": {"name": "Image900"},
+  "frame": {"previous": "b1", "check": "b2", "reset": "b3", "fifth": "b4", "next": "b5", "ruleLink": "p1"},
+  "sentences": [{
+    "left": 60, "top": 150, "font": {"px": 22},
+    "answer": {"class": "edit", "border": true, "font": {"px": 21, "style": ["italic"]}, "height": 31},
+    "lines": [
+      ["Ол ", {"gap": "Edit901", "text": "кітапты"}, " оқыды."],
+      ["Мен ", {"gap": "Edit902", "widest": "кітапты", "left": 200}, " оқыдым."],
+      ["Сен ", {"tab": 150}, {"gap": "Edit903", "widest": "кітапты"}, "."]
+    ]
+  }]
+})";
+    const BuiltPage b = buildPage(text);
+    QVERIFY(b.page);
+    const QFontMetricsF font(timesPx(22));
+    const QFontMetricsF answer(timesPx(21, true));
+    const qreal blank = font.horizontalAdvance(QStringLiteral(" "));
+    const qreal room = std::ceil(answer.horizontalAdvance(QStringLiteral("кітапты")));
+    auto *box = b.control(QStringLiteral("Edit901"));
+    const qreal wordEnd = 60 + font.horizontalAdvance(QStringLiteral("Ол"));
+    QVERIFY2(box->x() >= wordEnd + blank - 0.5, qPrintable(QString::number(box->x())));
+    const ArtOp *next = printed(*b.desc, QStringLiteral("оқыды."));
+    QVERIFY2(box->geometry().right() + 1 <= next->origin.x() - blank + 0.5,
+             qPrintable(QStringLiteral("%1 %2").arg(box->geometry().right()).arg(next->origin.x())));
+    QCOMPARE(box->width(), int(room) + 8); // the room and the frame's insets on both sides
+    // A stated place is the box's own left edge; a tab is where the box begins.
+    QCOMPARE(b.control(QStringLiteral("Edit902"))->x(), 200);
+    QVERIFY(printed(*b.desc, QStringLiteral("оқыдым."))->origin.x() >= 200 + room + 8 + blank - 0.5);
+    QCOMPARE(b.control(QStringLiteral("Edit903"))->x(), 150);
 }
 
 // A control standing in the text (one word of a pair) brings its mark into the

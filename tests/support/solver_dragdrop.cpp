@@ -65,8 +65,34 @@ void answerLists(ExercisePage &page, Engine &e, bool correct)
     }
 }
 
+// On a word-bank page every box first takes a word out of the bank and gives
+// it back (dragged onto the bank): the box is empty again and the word stands
+// in the bank again.
+void fillAndReturn(ExercisePage &page, Engine &e)
+{
+    QWidget *bank = page.control(e.config().bank);
+    QVERIFY2(bank, "a move page has its word bank");
+    for (const Item &item : e.config().items) {
+        for (const QString &boxName : item.boxes) {
+            QWidget *box = page.control(boxName);
+            for (const QString &name : item.accepts) {
+                QWidget *tile = page.control(name);
+                if (!usable(tile))
+                    continue;
+                dragTo(tile, box);
+                QVERIFY2(!Engine::boxText(box).isEmpty() && tile->isHidden(), qPrintable(boxName));
+                dragTo(box, bank);
+                QVERIFY2(Engine::boxText(box).isEmpty() && tile->isVisible(), qPrintable(boxName));
+                break;
+            }
+        }
+    }
+}
+
 void answerBoxes(ExercisePage &page, Engine &e, bool correct)
 {
+    if (e.config().rule == dragdrop::Rule::Move && correct)
+        fillAndReturn(page, e);
     QSet<QString> used;
     const QList<Item> &items = e.config().items;
     for (int i = 0; i < items.size(); ++i) {
@@ -80,7 +106,8 @@ void answerBoxes(ExercisePage &page, Engine &e, bool correct)
                 // Right: the first tile that writes the key. Wrong: a tile of the
                 // group that writes something else, tried from a place that moves
                 // on with the item and the box, so that on pages whose items share
-                // their tiles every tile gets dragged somewhere.
+                // their tiles every tile gets dragged somewhere, and tiles used up
+                // by a drop leave a wrong one for the last box too.
                 const QString name = item.accepts.at(correct ? step : (i + k + 1 + step) % n);
                 QWidget *tile = page.control(name);
                 if (!usable(tile) || (e.consumesTiles() && used.contains(name)) || (e.dropText(tile) == key) != correct)

@@ -8,6 +8,7 @@ void registerDragDropKind()
 {
     dragdrop::registerKind();
     dragdrop::registerDrawings();
+    dragdrop::registerGapDrawings();
 }
 
 } // namespace kazgram

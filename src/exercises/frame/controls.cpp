@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>
@@ -149,6 +150,23 @@ void WordBox::setTextIfChanged(const QString &text)
         setText(text);
         setCursorPosition(0);
     }
+}
+
+void WordBox::setRaised(bool on)
+{
+    if (m_raised == on)
+        return;
+    m_raised = on;
+    update();
+}
+
+void WordBox::paintEvent(QPaintEvent *e)
+{
+    QLineEdit::paintEvent(e);
+    if (!m_raised)
+        return;
+    QPainter p(this);
+    qDrawShadePanel(&p, rect(), palette(), false, 2);
 }
 
 void WordBox::focusInEvent(QFocusEvent *e)

@@ -94,11 +94,16 @@ public:
     explicit WordBox(QWidget *parent = nullptr);
     // Changes the text only when it differs, so an unchanged refresh repaints nothing.
     void setTextIfChanged(const QString &text);
+    // A raised 3-D edge (light above and left, shadow below and right) drawn
+    // over the frame: the box stands out of the sheet.
+    bool raised() const { return m_raised; }
+    void setRaised(bool on);
 
 signals:
     KAZGRAM_MOUSE_SIGNALS
 
 protected:
+    void paintEvent(QPaintEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
@@ -107,6 +112,7 @@ protected:
 
 private:
     bool m_pressed = false;
+    bool m_raised = false;
 };
 
 // A picture control: marks, illustrations and the legends of some pages.

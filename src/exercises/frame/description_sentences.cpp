@@ -64,6 +64,7 @@ struct Atom
     QString text;      // word or blank
     qreal width = 0;   // room in the flow
     qreal inset = 0;   // gap: from its control's left edge to its text
+    qreal lead = 0;    // gap: room the answer box takes in the line on each side of its text
     qreal x = 0;       // where its text starts
     int row = 0;
     bool dropped = false; // a blank at a row break
@@ -269,7 +270,10 @@ private:
             case SentencePart::Type::Gap:
                 a.kind = Atom::Kind::Gap;
                 a.inset = textInset(spec(p.control));
-                a.width = roomOf(b, p);
+                // A box stands between its neighbours: its edges take room in
+                // the line, so they never cover the blanks around it.
+                a.lead = spec(p.control).cls == QLatin1String("edit") ? a.inset : 0;
+                a.width = roomOf(b, p) + 2 * a.lead;
                 break;
             case SentencePart::Type::Control: {
                 a.kind = Atom::Kind::Control;
@@ -358,7 +362,8 @@ private:
                 Atom band;
                 band.kind = Atom::Kind::Band;
                 band.part = atoms[i].part;
-                band.width = b.dropdownShift.x() + dropDownBandWidth(*band.part, atoms[i].width, atoms[i].inset);
+                band.width = b.dropdownShift.x()
+                             + dropDownBandWidth(*band.part, atoms[i].width - 2 * atoms[i].lead, atoms[i].inset);
                 const int at = atoms[i].trail >= 0 ? atoms[i].trailEnd : i + 1;
                 atoms.insert(at, band);
                 // Indices of the parts at or past the band move on by one.
@@ -407,7 +412,7 @@ private:
             if (fixed < atoms.size()) {
                 Atom &f = atoms[fixed];
                 const bool tab = f.kind == Atom::Kind::Tab;
-                const qreal target = tab ? f.part->tab : f.part->left + f.inset;
+                const qreal target = tab ? f.part->tab : f.part->left + f.inset - f.lead;
                 if (x + natural > target + 0.5) {
                     error(f.part->path, QStringLiteral("the text before %1 needs %2 px but has %3 (from %4 to %5)")
                                             .arg(describe(f))
@@ -429,7 +434,7 @@ private:
             }
             if (fixed < atoms.size()) {
                 Atom &f = atoms[fixed];
-                x = f.kind == Atom::Kind::Tab ? std::max<qreal>(x, f.part->tab) : f.part->left + f.inset;
+                x = f.kind == Atom::Kind::Tab ? std::max<qreal>(x, f.part->tab) : f.part->left + f.inset - f.lead;
                 f.x = x;
                 x += f.width;
             }
@@ -536,8 +541,10 @@ private:
             case Atom::Kind::Gap: {
                 ControlSpec &answer = spec(p.control);
                 const int h = heightOf(answer, p.height);
-                const int left = int(std::lround(a.x - a.inset));
-                const int width = answerWidth(p, a.width, a.inset);
+                const qreal textX = a.x + a.lead; // where the answer's text starts
+                const qreal room = a.width - 2 * a.lead;
+                const int left = int(std::lround(textX - a.inset));
+                const int width = answerWidth(p, room, a.inset);
                 answer.trail.clear();
                 answer.rect = QRect(left, topFor(answer, h, baseline), width, h);
                 if (a.trail >= 0) {
@@ -549,7 +556,7 @@ private:
                     }
                     answer.trailFont = rest.part->font;
                     answer.trailColour = rest.part->colour;
-                    answer.trailRoom = int(std::lround(a.width));
+                    answer.trailRoom = int(std::lround(room));
                     answer.rect.setWidth(answer.trailRoom + int(std::ceil(restWidth)) + overhang(answer));
                 }
                 bottom = std::max(bottom, answer.rect.bottom() + 1);
@@ -559,7 +566,7 @@ private:
                     dots.colour = b.underlineColour;
                     dots.dash = Qt::DotLine;
                     const int y = int(std::lround(baseline)) + 3;
-                    dots.points = {QPoint(int(std::lround(a.x)), y), QPoint(int(std::lround(a.x + a.width)), y)};
+                    dots.points = {QPoint(int(std::lround(textX)), y), QPoint(int(std::lround(textX + room)), y)};
                     d.background.art.append(dots);
                 }
                 int x = a.band >= 0 ? int(std::lround(atoms.at(a.band).x)) + b.dropdownShift.x()

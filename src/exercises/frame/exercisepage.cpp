@@ -119,7 +119,8 @@ QWidget *ExercisePage::createControl(const ControlSpec &c, QWidget *parent)
     } else if (c.cls == QLatin1String("edit")) {
         auto *e = new WordBox(parent);
         e->setFont(font);
-        e->setFrame(c.border);
+        e->setFrame(c.border || c.bevel);
+        e->setRaised(c.bevel);
         e->setAlignment((c.align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
         e->setText(c.text);
         e->setCursorPosition(0);
