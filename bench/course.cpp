@@ -3,7 +3,10 @@
 //
 //   row <page> <first> <later> <check> <reset> <fifth> <move> <check> <reset> <fifth> <move>
 //
-// in milliseconds ("-" where the page has no such thing): the first visit
+// in milliseconds of wall-clock time ("-" where the page has no such thing),
+// and the same line with the processor time of the program's thread, "cpu"
+// for "row" (on a machine shared with other work it shows what waiting for the
+// processor hid): the first visit
 // (which builds the page), the median of five later visits, then with every
 // item answered right and then wrong: the check button, the reset button (the
 // items answered and checked), the fifth button (the items answered) and the
@@ -34,6 +37,19 @@ using namespace kazgram;
 
 namespace {
 
+struct Time
+{
+    double wall = -1;
+    double cpu = -1;
+};
+
+qint64 threadCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
 QString ms(double v)
 {
     return v < 0 ? QStringLiteral("-") : QString::number(v, 'f', 3);
@@ -49,14 +65,15 @@ void settle()
 }
 
 template<typename F>
-double timed(F &&f)
+Time timed(F &&f)
 {
     settle();
+    const qint64 cpu = threadCpuNs();
     const qint64 start = bench::monotonicNs();
     f();
-    const double v = (bench::monotonicNs() - start) / 1e6;
+    const Time t{(bench::monotonicNs() - start) / 1e6, (threadCpuNs() - cpu) / 1e6};
     settle();
-    return v;
+    return t;
 }
 
 } // namespace
@@ -73,11 +90,11 @@ private slots:
     void cleanupTestCase();
 
 private:
-    double visit(const QString &name);
-    double moveOverSheet(ExercisePage &page);
+    Time visit(const QString &name);
+    Time moveOverSheet(ExercisePage &page);
 
     std::unique_ptr<TForm1> m_form;
-    QHash<QString, QList<double>> m_visits; // first, later
+    QHash<QString, QList<Time>> m_visits; // first, later
     int m_moves = 0;
 };
 
@@ -94,7 +111,7 @@ void CoursePass::initTestCase()
     settle();
 }
 
-double CoursePass::visit(const QString &name)
+Time CoursePass::visit(const QString &name)
 {
     return timed([&] {
         m_form->showPage(name);
@@ -105,16 +122,23 @@ double CoursePass::visit(const QString &name)
 void CoursePass::visits()
 {
     const QStringList &names = TForm1::pageNames();
-    for (const QString &name : names)
+    for (const QString &name : names) {
+        const qint64 before = bench::residentKb();
         m_visits[name].append(visit(name));
+        if (qEnvironmentVariableIsSet("RSSDELTA"))
+            std::fprintf(stderr, "delta %s %lld\n", qPrintable(name), static_cast<long long>(bench::residentKb() - before));
+    }
     std::printf("rss visited %lld\n", static_cast<long long>(bench::residentKb()));
-    QHash<QString, QList<double>> later;
+    QHash<QString, QList<double>> later, laterCpu;
     for (int pass = 0; pass < 5; ++pass) {
-        for (const QString &name : names)
-            later[name].append(visit(name));
+        for (const QString &name : names) {
+            const Time t = visit(name);
+            later[name].append(t.wall);
+            laterCpu[name].append(t.cpu);
+        }
     }
     for (const QString &name : names)
-        m_visits[name].append(bench::medianOf(later.value(name)));
+        m_visits[name].append({bench::medianOf(later.value(name)), bench::medianOf(laterCpu.value(name))});
     std::fflush(stdout);
 }
 
@@ -125,7 +149,7 @@ void CoursePass::exercise_data()
         QTest::newRow(qPrintable(name)) << name;
 }
 
-double CoursePass::moveOverSheet(ExercisePage &page)
+Time CoursePass::moveOverSheet(ExercisePage &page)
 {
     PageBackground *sheet = page.background();
     // A spot of the sheet away from the controls, a pixel aside each time.
@@ -144,11 +168,16 @@ double CoursePass::moveOverSheet(ExercisePage &page)
 void CoursePass::exercise()
 {
     QFETCH(QString, page);
-    QStringList cells{page, ms(m_visits.value(page).value(0, -1)), ms(m_visits.value(page).value(1, -1))};
+    QList<Time> times{m_visits.value(page).value(0), m_visits.value(page).value(1)};
     auto print = [&] {
-        while (cells.size() < 11)
-            cells.append(QStringLiteral("-"));
-        std::printf("row %s\n", qPrintable(cells.join(QLatin1Char(' '))));
+        while (times.size() < 10)
+            times.append(Time{});
+        QString wall = QStringLiteral("row ") + page, cpu = QStringLiteral("cpu ") + page;
+        for (const Time &t : std::as_const(times)) {
+            wall += QLatin1Char(' ') + ms(t.wall);
+            cpu += QLatin1Char(' ') + ms(t.cpu);
+        }
+        std::printf("%s\n%s\n", qPrintable(wall), qPrintable(cpu));
         std::fflush(stdout);
     };
     m_form->showPage(page);
@@ -182,17 +211,17 @@ void CoursePass::exercise()
     for (const bool correct : {true, false}) {
         if (!answer(correct))
             break;
-        const double check = click(CommandButton::Role::Check);
-        const double move = moveOverSheet(*p);
-        const double reset = click(CommandButton::Role::Reset);
-        double fifth = -1;
+        const Time check = click(CommandButton::Role::Check);
+        const Time move = moveOverSheet(*p);
+        const Time reset = click(CommandButton::Role::Reset);
+        Time fifth;
         if (p->button(CommandButton::Role::Fifth)) {
             if (!answer(correct))
                 break;
             fifth = click(CommandButton::Role::Fifth);
             QTest::mouseClick(p->button(CommandButton::Role::Reset), Qt::LeftButton);
         }
-        cells << ms(check) << ms(reset) << ms(fifth) << ms(move);
+        times << check << reset << fifth << move;
     }
     print();
 }
@@ -224,8 +253,11 @@ int bench::coursePass(int argc, char *argv[])
     QApplication app(argc, argv);
     CoursePass pass;
     // Only failures of the solvers are reported; the rows are the output.
-    const char *args[] = {argv[0], "-silent"};
-    return QTest::qExec(&pass, 2, const_cast<char **>(args));
+    // Further arguments name the parts to run ("visits", for a profiler).
+    QStringList args{QString::fromLocal8Bit(argv[0]), QStringLiteral("-silent")};
+    for (int i = 2; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    return QTest::qExec(&pass, args);
 }
 
 #include "course.moc"

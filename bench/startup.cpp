@@ -128,7 +128,8 @@ struct Platform
     QProcessEnvironment env;
     bool available = false;
     Sample trainer, empty, text;
-    QHash<QString, QList<double>> rows; // page -> column values (NaN: none)
+    QHash<QString, QList<double>> rows; // page -> column values, wall clock (NaN: none)
+    QHash<QString, QList<double>> cpuRows; // the same in processor time of the program's thread
     qint64 rssVisited = 0;
     qint64 rssExercised = 0;
     QString failures;
@@ -150,7 +151,7 @@ void startUp(Platform &p, const QString &self, int runs)
 
 void course(Platform &p, const QString &self, int runs)
 {
-    QHash<QString, QList<QList<double>>> samples; // page -> column -> runs
+    QHash<QString, QList<QList<double>>> samples, cpuSamples; // page -> column -> runs
     QList<qint64> visited, exercised;
     for (int run = 0; run < runs; ++run) {
         QProcess child;
@@ -162,8 +163,8 @@ void course(Platform &p, const QString &self, int runs)
             const QList<QByteArray> f = line.trimmed().split(' ');
             if (f.size() == 3 && f[0] == "rss") {
                 (f[1] == "visited" ? visited : exercised).append(f[2].toLongLong());
-            } else if (f.size() == 2 + kColumns.size() && f[0] == "row") {
-                QList<QList<double>> &cols = samples[QString::fromLatin1(f[1])];
+            } else if (f.size() == 2 + kColumns.size() && (f[0] == "row" || f[0] == "cpu")) {
+                QList<QList<double>> &cols = (f[0] == "row" ? samples : cpuSamples)[QString::fromLatin1(f[1])];
                 cols.resize(kColumns.size());
                 for (int c = 0; c < kColumns.size(); ++c) {
                     bool ok = false;
@@ -178,12 +179,16 @@ void course(Platform &p, const QString &self, int runs)
         if (!err.isEmpty())
             p.failures += err + QLatin1Char('\n');
     }
-    for (auto it = samples.cbegin(); it != samples.cend(); ++it) {
-        QList<double> row;
-        for (const QList<double> &runsOfCell : it.value())
-            row.append(runsOfCell.isEmpty() ? std::nan("") : medianOf(runsOfCell));
-        p.rows.insert(it.key(), row);
-    }
+    auto medians = [](const QHash<QString, QList<QList<double>>> &from, QHash<QString, QList<double>> &to) {
+        for (auto it = from.cbegin(); it != from.cend(); ++it) {
+            QList<double> row;
+            for (const QList<double> &runsOfCell : it.value())
+                row.append(runsOfCell.isEmpty() ? std::nan("") : medianOf(runsOfCell));
+            to.insert(it.key(), row);
+        }
+    };
+    medians(samples, p.rows);
+    medians(cpuSamples, p.cpuRows);
     p.rssVisited = medianOf(visited);
     p.rssExercised = medianOf(exercised);
 }
@@ -201,10 +206,10 @@ struct Worst
     QString column;
 };
 
-Worst worst(const Platform &p, int firstColumn, int lastColumn)
+Worst worst(const QHash<QString, QList<double>> &rows, int firstColumn, int lastColumn)
 {
     Worst w;
-    for (auto it = p.rows.cbegin(); it != p.rows.cend(); ++it) {
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
         for (int c = firstColumn; c <= lastColumn; ++c) {
             const double v = it.value().value(c, std::nan(""));
             if (!std::isnan(v) && v > w.ms)
@@ -229,7 +234,8 @@ void printTable(const QList<Platform> &platforms)
             sub += (sub.isEmpty() ? QString() : QStringLiteral(" ")) + p.name.left(width(c)).rightJustified(width(c));
         head2 += QLatin1String("  ") + sub;
     }
-    std::printf("\nPages (ms; each cell the median of the course runs; \"-\": no such button or no answers)\n");
+    std::printf("\nPages (ms of wall-clock time; each cell the median of the course runs; \"-\": no such button or "
+                "no answers)\n");
     std::printf("%s\n%s\n", qPrintable(head1), qPrintable(head2));
     for (const QString &page : pages) {
         QString line = page.leftJustified(6);
@@ -284,9 +290,9 @@ void printBudgets(const QList<Platform> &platforms)
             .arg(p.trainer.ms, 0, 'f', 1).arg(p.empty.ms, 0, 'f', 1).arg(r, 0, 'f', 2).arg(limit)
             .arg(QLatin1String(verdict(r <= limit)));
     });
-    auto budget = [&](const char *what, int from, int to, double limit) {
+    auto budget = [&](const char *what, int from, int to, double limit, bool cpu) {
         row(what, [&](const Platform &p) {
-            const Worst w = worst(p, from, to);
+            const Worst w = worst(cpu ? p.cpuRows : p.rows, from, to);
             QString where = w.page;
             if (from != to)
                 where += QLatin1Char(' ') + w.column;
@@ -294,9 +300,12 @@ void printBudgets(const QList<Platform> &platforms)
                 .arg(w.ms, 0, 'f', 2).arg(where).arg(limit).arg(QLatin1String(verdict(w.ms <= limit)));
         });
     };
-    budget("first visit, slowest page", 0, 0, 16);
-    budget("later visit, slowest page", 1, 1, 4);
-    budget("check, reset, fifth, move: slowest", kVisitColumns, int(kColumns.size()) - 1, 1);
+    budget("first visit, slowest page", 0, 0, 16, false);
+    budget("later visit, slowest page", 1, 1, 4, false);
+    budget("check, reset, fifth, move: slowest", kVisitColumns, int(kColumns.size()) - 1, 1, false);
+    budget("  the same in processor time: first visit", 0, 0, 16, true);
+    budget("  later visit", 1, 1, 4, true);
+    budget("  check, reset, fifth, move", kVisitColumns, int(kColumns.size()) - 1, 1, true);
     row("resident memory: all pages visited / empty", [&](const Platform &p) {
         const double r = p.empty.kb > 0 ? double(p.rssVisited) / p.empty.kb : 0;
         return QStringLiteral("%1 / %2 MiB = %3 (<= 2.5) %4")
@@ -314,6 +323,16 @@ void printBudgets(const QList<Platform> &platforms)
     row("  for reference: empty window with a label", [&](const Platform &p) {
         return QStringLiteral("%1 ms, %2 MiB").arg(p.text.ms, 0, 'f', 1).arg(p.text.kb / 1024.0, 0, 'f', 1);
     });
+}
+
+// The first three fields of /proc/loadavg: processes wanting the processor over 1, 5 and 15 minutes.
+QByteArray loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return "unknown";
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.mid(0, 3).join(' ');
 }
 
 double timeContentLoad(const QString &path)
@@ -388,6 +407,7 @@ int main(int argc, char *argv[])
     std::printf("kazgram_bench: %d start-up runs, %d course runs per platform; X display: %s\n", startRuns, courseRuns,
                 display.isEmpty() ? "none (DISPLAY is unset; scripts/bench starts Xvfb when it is installed)"
                                   : qPrintable(display));
+    std::printf("load average at the start: %s\n", loadAverage().constData());
     std::fflush(stdout);
     for (Platform &p : platforms) {
         startUp(p, self, startRuns);
@@ -406,6 +426,9 @@ int main(int argc, char *argv[])
         return 1;
     printTable(platforms);
     printBudgets(platforms);
+    std::printf("\nload average at the end: %s (the machine's other work stretches wall-clock times; processor\n"
+                "times do not wait for it)\n",
+                loadAverage().constData());
     contentReads();
     return 0;
 }

@@ -265,10 +265,18 @@ bool ExercisePage::setMark(PictureBox *mark, bool correct)
     if (!mark)
         return true;
     const QString &file = correct ? tickFile() : crossFile();
-    QImage image;
-    if (!loadPictureFile(file, &image))
-        return false;
-    mark->setPictureFromFile(transparentBitmap(image), file);
+    // Within one check each file is read once, however many marks it shows;
+    // the next check reads it again.
+    QPixmap picture = m_checking ? m_checkPictures.value(file) : QPixmap();
+    if (picture.isNull()) {
+        QImage image;
+        if (!loadPictureFile(file, &image))
+            return false;
+        picture = transparentBitmap(image);
+        if (m_checking)
+            m_checkPictures.insert(file, picture);
+    }
+    mark->setPictureFromFile(picture, file);
     mark->show();
     return true;
 }
@@ -287,10 +295,13 @@ void ExercisePage::hideMark(PictureBox *mark)
 
 void ExercisePage::check()
 {
+    m_checking = true;
     for (PageEngine *e : std::as_const(m_engines)) {
         if (!e->check())
-            return;
+            break;
     }
+    m_checking = false;
+    m_checkPictures.clear();
 }
 
 void ExercisePage::reset()
