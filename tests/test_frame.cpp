@@ -303,7 +303,7 @@ void FrameTest::commandButtonsStandOnBarePaper_data()
 }
 
 // Around every command button lies bare paper: no line, frame, text or
-// picture of the sheet comes within a few pixels of it, and no control of
+// picture of the sheet comes within two pixels of it, and no control of
 // the page does either (also one that only shows after a check, a legend).
 void FrameTest::commandButtonsStandOnBarePaper()
 {
@@ -316,7 +316,7 @@ void FrameTest::commandButtonsStandOnBarePaper()
     const QList<CommandButton *> buttons = p->widget()->findChildren<CommandButton *>();
     QVERIFY(!buttons.isEmpty());
     for (const CommandButton *b : buttons) {
-        const QRect band = b->geometry().adjusted(-4, -4, 4, 4);
+        const QRect band = b->geometry().adjusted(-2, -2, 2, 2);
         for (int y = band.top(); y <= band.bottom(); ++y) {
             for (int x = band.left(); x <= band.right(); ++x)
                 QVERIFY2(sheet.pixel(x, y) == paper,

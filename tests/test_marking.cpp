@@ -1262,8 +1262,9 @@ void MarkingTest::screenshots()
     for (const QString &name : {QStringLiteral("Z30"), QStringLiteral("Z3"), QStringLiteral("Z4")}) {
         QVERIFY(show(name));
         moveOverPicture();
-        QVERIFY(m_page->widget()->grab().save(QDir(out).filePath(name + QStringLiteral("-start.png"))));
         const MarkingConfig &c = config();
+        if (c.way == MarkingConfig::Way::Options)
+            QVERIFY(m_page->widget()->grab().save(QDir(out).filePath(name + QStringLiteral("-start.png"))));
         if (c.way == MarkingConfig::Way::Options) {
             // Most right, two wrong, one left open.
             for (int i = 0; i < c.items.size() - 1; ++i) {
@@ -1276,11 +1277,14 @@ void MarkingTest::screenshots()
                 }
             }
         } else {
-            // The marked letters of the lists, with a few slips.
+            // The marked letters of the lists, with a few slips; the page is
+            // pictured half way through.
             int n = 0;
+            const int half = int(c.letterLabels().size()) / 2;
             for (const MarkingLetterList &l : c.lists) {
                 for (const QString &name : l.labels) {
-                    ++n;
+                    if (++n == half)
+                        QVERIFY(m_page->widget()->grab().save(QDir(out).filePath(m_page->name() + QStringLiteral("-start.png"))));
                     const bool wanted = c.letterMark == MarkingConfig::LetterMark::Underline ? l.expectMarked
                                                                                              : l.expectColour.isValid();
                     if (!c.clickLetters.contains(name) && !c.doubleClickOnly.contains(name))

@@ -38,7 +38,7 @@ DropdownEngine::DropdownEngine(ExercisePage &page, const DropdownConfig &config)
             b->setMask(QRegion(QRect(QPoint(1, 5), QPoint(b->width() - 2, b->height() - 6))));
         if (m_config.behaviour.listInAnswerFont) {
             const Gap *gap = m_gapOf.value(name).first;
-            if (const QWidget *answer = gap ? page().control(gap->label) : nullptr) {
+            if (const QWidget *answer = gap ? page.control(gap->label) : nullptr) {
                 for (int i = 0; i < b->count(); ++i)
                     b->setItemData(i, answer->font(), Qt::FontRole);
                 b->view()->setFont(answer->font());
