@@ -1,13 +1,20 @@
 // The course audit's solver for drag-and-drop pages: it drags the tile of
 // each key onto its box or list with real mouse presses, moves and releases,
-// then a wrong arrangement, and checks marks and start state.
+// then a wrong arrangement, and checks marks and start state. Where a drop
+// shows a drop-down that appends a suffix to the box, it drags the stem and
+// then chooses the suffix that completes the key.
 #include "exercises/dragdrop/dragdropengine.h"
+#include "exercises/dropdown/dropdownengine.h"
 #include "exercises/frame/pagebackground.h"
+#include "support/solver_dropdown.h"
 #include "support/solvers.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QSet>
 #include <QTest>
+
+#include <optional>
 
 using namespace kazgram;
 using kazgram::dragdrop::Engine;
@@ -89,6 +96,48 @@ void fillAndReturn(ExercisePage &page, Engine &e)
     }
 }
 
+// The drop-down that a drop on box `k` of the item shows, when a drop-down
+// engine of the page appends its choice to that box, with the values of its
+// entries (none where an entry writes nothing).
+struct Suffixes
+{
+    QComboBox *combo = nullptr;
+    QList<std::optional<QString>> values;
+};
+
+Suffixes suffixesOf(ExercisePage &page, const Item &item, int k)
+{
+    Suffixes s;
+    if (k >= item.reveal.size())
+        return s;
+    const QString name = item.reveal.at(k);
+    for (PageEngine *engine : page.engines()) {
+        const auto *choices = qobject_cast<const dropdown::DropdownEngine *>(engine);
+        if (!choices)
+            continue;
+        for (const dropdown::Item &i : choices->config().items) {
+            for (const dropdown::Gap &g : i.gaps) {
+                if (g.combo != name || !g.appends || g.label != item.boxes.at(k))
+                    continue;
+                s.combo = page.controlAs<QComboBox>(name);
+                for (const dropdown::OptionEntry &entry : choices->entries(name))
+                    s.values.append(entry.value ? std::optional<QString>(entry.value->value()) : std::nullopt);
+            }
+        }
+    }
+    return s;
+}
+
+// The entry whose value completes `stem` to `key`, or -1.
+int completing(const Suffixes &s, const QString &stem, const QString &key)
+{
+    for (int j = 0; j < s.values.size(); ++j) {
+        if (s.values.at(j) && stem + *s.values.at(j) == key)
+            return j;
+    }
+    return -1;
+}
+
 void answerBoxes(ExercisePage &page, Engine &e, bool correct)
 {
     if (e.config().rule == dragdrop::Rule::Move && correct)
@@ -101,6 +150,7 @@ void answerBoxes(ExercisePage &page, Engine &e, bool correct)
             continue;
         for (int k = 0; k < item.boxes.size(); ++k) {
             const QString key = e.keyText(item.keys.at(k));
+            const Suffixes suffixes = suffixesOf(page, item, k);
             const int n = int(item.accepts.size());
             for (int step = 0; step < n; ++step) {
                 // Right: the first tile that writes the key. Wrong: a tile of the
@@ -110,10 +160,25 @@ void answerBoxes(ExercisePage &page, Engine &e, bool correct)
                 // by a drop leave a wrong one for the last box too.
                 const QString name = item.accepts.at(correct ? step : (i + k + 1 + step) % n);
                 QWidget *tile = page.control(name);
-                if (!usable(tile) || (e.consumesTiles() && used.contains(name)) || (e.dropText(tile) == key) != correct)
+                if (!usable(tile) || (e.consumesTiles() && used.contains(name)))
                     continue;
-                dragTo(tile, page.control(item.boxes.at(k)));
+                const QString stem = e.dropText(tile);
+                const int suffix = suffixes.combo ? completing(suffixes, stem, key) : -1;
+                if ((suffixes.combo ? suffix >= 0 : stem == key) != correct)
+                    continue;
+                QWidget *box = page.control(item.boxes.at(k));
+                dragTo(tile, box);
                 used.insert(name);
+                if (suffixes.combo) {
+                    // The drop shows the drop-down; a wrong stem takes some suffix.
+                    QVERIFY2(suffixes.combo->isVisible(), qPrintable(suffixes.combo->objectName()));
+                    const int entry = correct ? suffix : (i + step) % int(suffixes.values.size());
+                    chooseByKeyboard(suffixes.combo, entry);
+                    if (QTest::currentTestFailed())
+                        return;
+                    QCOMPARE(Engine::boxText(box), stem + suffixes.values.at(entry).value_or(QString()));
+                    QVERIFY2(suffixes.combo->isHidden(), qPrintable(suffixes.combo->objectName()));
+                }
                 break;
             }
         }
@@ -182,6 +247,12 @@ void verifyStart(ExercisePage &page, PageEngine &engine)
         // What follows a row (the rest of a sentence after its slot) is back in place too.
         for (const QString &control : item.trail)
             QCOMPARE(page.control(control)->geometry(), e->startGeometry(control));
+        // What the drops revealed is put away again; a drop-down with no entry selected.
+        for (const QString &control : item.reveal) {
+            QCOMPARE(page.control(control)->isVisibleTo(page.widget()), page.description().control(control)->visible);
+            if (const auto *combo = page.controlAs<QComboBox>(control))
+                QCOMPARE(combo->currentIndex(), -1);
+        }
     }
     if (e->consumesTiles()) {
         for (const QString &name : e->config().tiles) {
