@@ -152,34 +152,49 @@ void answerBoxes(ExercisePage &page, Engine &e, bool correct)
             const QString key = e.keyText(item.keys.at(k));
             const Suffixes suffixes = suffixesOf(page, item, k);
             const int n = int(item.accepts.size());
-            for (int step = 0; step < n; ++step) {
-                // Right: the first tile that writes the key. Wrong: a tile of the
-                // group that writes something else, tried from a place that moves
-                // on with the item and the box, so that on pages whose items share
-                // their tiles every tile gets dragged somewhere, and tiles used up
-                // by a drop leave a wrong one for the last box too.
-                const QString name = item.accepts.at(correct ? step : (i + k + 1 + step) % n);
-                QWidget *tile = page.control(name);
-                if (!usable(tile) || (e.consumesTiles() && used.contains(name)))
-                    continue;
-                const QString stem = e.dropText(tile);
-                const int suffix = suffixes.combo ? completing(suffixes, stem, key) : -1;
-                if ((suffixes.combo ? suffix >= 0 : stem == key) != correct)
-                    continue;
-                QWidget *box = page.control(item.boxes.at(k));
-                dragTo(tile, box);
-                used.insert(name);
-                if (suffixes.combo) {
-                    // The drop shows the drop-down; a wrong stem takes some suffix.
+            // A box whose suffix is chosen after the drop can also be answered
+            // wrong with its own stem (and a wrong suffix): the last pass when
+            // the tiles used up before left no other.
+            const int passes = suffixes.combo && !correct ? 2 : 1;
+            bool done = false;
+            for (int pass = 0; pass < passes && !done; ++pass) {
+                for (int step = 0; step < n && !done; ++step) {
+                    // Right: the first tile that writes the key. Wrong: a tile of the
+                    // group that writes something else, tried from a place that moves
+                    // on with the item and the box, so that on pages whose items share
+                    // their tiles every tile gets dragged somewhere, and tiles used up
+                    // by a drop leave a wrong one for the last box too.
+                    const QString name = item.accepts.at(correct ? step : (i + k + 1 + step) % n);
+                    QWidget *tile = page.control(name);
+                    if (!usable(tile) || (e.consumesTiles() && used.contains(name)))
+                        continue;
+                    const QString stem = e.dropText(tile);
+                    const int suffix = suffixes.combo ? completing(suffixes, stem, key) : -1;
+                    if (pass == 0 && (suffixes.combo ? suffix >= 0 : stem == key) != correct)
+                        continue;
+                    QWidget *box = page.control(item.boxes.at(k));
+                    dragTo(tile, box);
+                    used.insert(name);
+                    done = true;
+                    if (!suffixes.combo)
+                        continue;
+                    // The drop shows the drop-down; the right suffix, or one that
+                    // makes some other word.
                     QVERIFY2(suffixes.combo->isVisible(), qPrintable(suffixes.combo->objectName()));
-                    const int entry = correct ? suffix : (i + step) % int(suffixes.values.size());
+                    int entry = suffix;
+                    const int m = int(suffixes.values.size());
+                    for (int j = 0; !correct && j < m; ++j) {
+                        entry = (i + step + j) % m;
+                        if (suffixes.values.at(entry).value_or(QString()).size() > 0
+                            && stem + *suffixes.values.at(entry) != key)
+                            break;
+                    }
                     chooseByKeyboard(suffixes.combo, entry);
                     if (QTest::currentTestFailed())
                         return;
                     QCOMPARE(Engine::boxText(box), stem + suffixes.values.at(entry).value_or(QString()));
                     QVERIFY2(suffixes.combo->isHidden(), qPrintable(suffixes.combo->objectName()));
                 }
-                break;
             }
         }
     }
