@@ -5,6 +5,7 @@
 #include "exercises/frame/pagedescription.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QWidget>
@@ -189,8 +190,10 @@ QString ItemReader::textOf(const QWidget *control) const
     // A fed text is what the learner reads once the page is shown.
     if (spec && !spec->feed.isEmpty() && contentTable().isLoaded())
         text = cs(spec->feed);
-    if (text.trimmed().isEmpty())
-        text = m_isAnswer(control) ? kEllipsis : QString();
+    // Dots or a line in an empty box stand for the gap.
+    if (!hasLetters(text) && m_isAnswer(control))
+        text = kEllipsis;
+    text = text.trimmed();
     if (auto *l = qobject_cast<const TLabel *>(control); l && !text.isEmpty())
         text += l->trail();
     return text;
@@ -241,13 +244,30 @@ QString ItemReader::item(const QWidget *control) const
         end = p.rect.right();
     }
     text = text.simplified();
+    auto distance = [&a](const QRectF &r) { return std::max({r.left() - a.right(), a.left() - r.right(), 0.0}); };
+    // A list reads the heading above it: what stands beside it are its own lines' neighbours.
+    if (qobject_cast<const QAbstractItemView *>(control))
+        text.clear();
     if (!hasLetters(text)) {
         // Nothing but gaps on the line: the word printed just above (a card's caption).
         const Piece *best = nullptr;
         for (const Piece &p : m_pieces) {
             const bool above = p.rect.bottom() <= a.top() + 4 && a.top() - p.rect.bottom() <= kAboveReach;
-            const bool overlaps = p.rect.left() < a.right() && p.rect.right() > a.left();
-            if (above && overlaps && hasLetters(p.text) && (!best || p.rect.bottom() > best->rect.bottom()))
+            const bool overlaps = p.rect.left() < reach && p.rect.right() > start;
+            if (!above || !overlaps || !hasLetters(p.text))
+                continue;
+            // The nearest line above; on it, the text nearest the control.
+            if (!best || p.rect.bottom() > best->rect.bottom() + 4
+                || (p.rect.bottom() > best->rect.bottom() - 4 && distance(p.rect) < distance(best->rect)))
+                best = &p;
+        }
+        text = best ? best->text.simplified() : QString();
+    }
+    if (text.isEmpty()) {
+        // Still nothing: the nearest text on the line, a mark's neighbour.
+        const Piece *best = nullptr;
+        for (const Piece &p : std::as_const(row)) {
+            if (hasLetters(p.text) && (!best || distance(p.rect) < distance(best->rect)))
                 best = &p;
         }
         text = best ? best->text.simplified() : QString();

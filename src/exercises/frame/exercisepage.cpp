@@ -388,12 +388,17 @@ void ExercisePage::describeForScreenReaders()
         if (!w || !w->accessibleName().isEmpty())
             continue;
         // Labels read their own text as their name; pictures and shapes show none.
+        // An answer control is named by its item: the sentence line it stands
+        // in, or what the page shows around it.
         QString name;
-        if (c.cls == QLatin1String("edit"))
-            name = isAnswer(w) ? items.item(w) : items.textOf(w);
-        else if (c.cls == QLatin1String("combo") || c.cls == QLatin1String("mark") || c.cls == QLatin1String("panel")
-                 || c.cls == QLatin1String("listbox"))
-            name = items.item(w);
+        const bool answer = c.cls == QLatin1String("combo") || c.cls == QLatin1String("mark")
+                            || c.cls == QLatin1String("listbox") || (c.cls == QLatin1String("edit") && isAnswer(w));
+        if (answer)
+            name = !c.item.isEmpty() ? c.item : items.item(w);
+        else if (c.cls == QLatin1String("edit"))
+            name = items.textOf(w);
+        if (name.isEmpty() && c.cls == QLatin1String("mark"))
+            name = QStringLiteral("Белгі / Отметка");
         if (!name.isEmpty())
             w->setAccessibleName(name);
         if (c.cls == QLatin1String("mark") && !w->isHidden())
