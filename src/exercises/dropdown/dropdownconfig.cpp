@@ -130,7 +130,7 @@ private:
         if (n.isMissing())
             return;
         n.allowOnly({"judge", "choiceColour", "marksFirst", "fifthSkipsEmpty", "fifthKeepsIndex", "resetKeepsIndex",
-                     "resetShowsSeparators", "resetDropDowns", "cutToInside"});
+                     "resetShowsSeparators", "resetDropDowns", "cutToInside", "listInAnswerFont"});
         Behaviour &b = m_c.behaviour;
         if (n.has(QStringLiteral("judge")))
             b.judge = n.field(QStringLiteral("judge")).toChoice({QStringLiteral("key"), QStringLiteral("values")});
@@ -145,6 +145,7 @@ private:
             b.resetDropDowns = n.field(QStringLiteral("resetDropDowns"))
                                    .toChoice({QStringLiteral("all"), QStringLiteral("design")});
         b.cutToInside = n.optional(QStringLiteral("cutToInside")).toBool(b.cutToInside);
+        b.listInAnswerFont = n.optional(QStringLiteral("listInAnswerFont")).toBool(b.listInAnswerFont);
     }
 
     void parseList(const json::Node &n)

@@ -91,6 +91,9 @@ struct Behaviour
     // when the page is built: only its list button shows, clicks beside it
     // reach the page.
     bool cutToInside = false;
+    // The open list shows its entries in the font of the gap's answer, as
+    // they will stand in the word, and is as wide as they need.
+    bool listInAnswerFont = false;
 };
 
 class DropdownConfig : public EngineConfig

@@ -3,6 +3,7 @@
 #include "exercises/frame/controls.h"
 #include "exercises/frame/exercisepage.h"
 
+#include <QAbstractItemView>
 #include <QRegion>
 
 namespace kazgram::dropdown {
@@ -35,6 +36,14 @@ DropdownEngine::DropdownEngine(ExercisePage &page, const DropdownConfig &config)
         b->clearEditText();
         if (m_config.behaviour.cutToInside)
             b->setMask(QRegion(QRect(QPoint(1, 5), QPoint(b->width() - 2, b->height() - 6))));
+        if (m_config.behaviour.listInAnswerFont) {
+            const Gap *gap = m_gapOf.value(name).first;
+            if (const QWidget *answer = gap ? page.control(gap->label) : nullptr) {
+                for (int i = 0; i < b->count(); ++i)
+                    b->setItemData(i, answer->font(), Qt::FontRole);
+                b->view()->setFont(answer->font());
+            }
+        }
         connect(b, &QComboBox::activated, this, [this, name](int index) { choose(name, index); });
     }
 }
