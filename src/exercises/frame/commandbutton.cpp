@@ -96,6 +96,8 @@ CommandButton::CommandButton(Role role, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
+    // A screen reader reads the word the picture shows.
+    setAccessibleName(wordFor(role).replace(u'\n', u' '));
 }
 
 QString CommandButton::wordFor(Role role)

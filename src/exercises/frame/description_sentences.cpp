@@ -103,6 +103,7 @@ public:
                 error(line.path, QStringLiteral("the line has no top: give the block or the line a \"top\""));
                 return;
             }
+            nameItem(line);
             QList<Atom> atoms = atomsOf(b, line);
             const qreal x0 = b.left + b.indent;
             const int rows = b.wrap ? placeWrapping(b, line, atoms, x0) : placeOnOneRow(b, line, atoms, x0);
@@ -113,6 +114,45 @@ public:
 
 private:
     ControlSpec &spec(const QString &name) { return d.controls[d.controlIndex.value(name)]; }
+
+    // The line as a screen reader reads it, given to the controls of its gaps
+    // and to the marks of the controls standing in it.
+    void nameItem(const SentenceLine &line)
+    {
+        auto hasLetters = [](const QString &t) {
+            return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+        };
+        QString text = line.number + u' ';
+        for (const SentencePart &p : line.parts) {
+            switch (p.type) {
+            case SentencePart::Type::Text:
+                text += p.text;
+                break;
+            case SentencePart::Type::Tab:
+                text += u' ';
+                break;
+            case SentencePart::Type::Gap: {
+                const QString shown = spec(p.control).text;
+                text += hasLetters(shown) ? shown : QStringLiteral("…");
+                break;
+            }
+            case SentencePart::Type::Control:
+                text += u' ' + spec(p.control).text + u' ';
+                break;
+            }
+        }
+        text = text.simplified();
+        for (const SentencePart &p : line.parts) {
+            QStringList names = p.combos;
+            if (p.type == SentencePart::Type::Gap)
+                names << p.control << p.separator;
+            names << p.mark;
+            for (const QString &name : std::as_const(names)) {
+                if (!name.isEmpty() && d.controlIndex.contains(name))
+                    spec(name).item = text;
+            }
+        }
+    }
 
     void error(const QString &path, const QString &message)
     {

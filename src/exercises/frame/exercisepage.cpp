@@ -2,6 +2,7 @@
 
 #include "common/colours.h"
 #include "app/form.h"
+#include "exercises/frame/accessibility.h"
 #include "common/hints.h"
 #include "common/picturefiles.h"
 #include "content/contenttable.h"
@@ -11,6 +12,7 @@
 #include "exercises/frame/pageengine.h"
 #include "navigation/navigation.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace kazgram {
@@ -74,6 +76,8 @@ ExercisePage::ExercisePage(TForm1 *form, QWidget *pageWidget, std::shared_ptr<co
         windowShown();
     else if (form)
         connect(form, &TForm1::windowShown, this, &ExercisePage::windowShown);
+    else
+        describeForScreenReaders();
 }
 
 ExercisePage::~ExercisePage() = default;
@@ -192,6 +196,7 @@ void ExercisePage::buildFrame()
     m_ruleLink->setGeometry(8, 8, 137, 112);
     m_ruleLink->setFrameShape(QFrame::NoFrame);
     m_ruleLink->setCursor(Qt::PointingHandCursor);
+    m_ruleLink->setProperty("accessibleRole", int(QAccessible::Link));
     hints.attach(
         m_ruleLink,
         [] {
@@ -211,14 +216,13 @@ void ExercisePage::buildFrame()
         CommandButton::Role role;
         QString name;
         int left;
-        const char *hint;
     };
     const QList<ButtonDef> defs{
-        {CommandButton::Role::Previous, f.previous, f.previousLeft, "in3"},
-        {CommandButton::Role::Check, f.check, f.checkLeft, "in1"},
-        {CommandButton::Role::Reset, f.reset, f.resetLeft, "in2"},
-        {CommandButton::Role::Fifth, f.fifth, f.fifthLeft, "in5"},
-        {CommandButton::Role::Next, f.next, f.nextLeft, "in4"},
+        {CommandButton::Role::Previous, f.previous, f.previousLeft},
+        {CommandButton::Role::Check, f.check, f.checkLeft},
+        {CommandButton::Role::Reset, f.reset, f.resetLeft},
+        {CommandButton::Role::Fifth, f.fifth, f.fifthLeft},
+        {CommandButton::Role::Next, f.next, f.nextLeft},
     };
     for (const ButtonDef &d : defs) {
         if (d.name.isEmpty())
@@ -228,7 +232,7 @@ void ExercisePage::buildFrame()
         b->setGeometry(QRect(QPoint(d.left, f.top), b->sizeHint()));
         m_buttons.insert(int(d.role), b);
         if (f.pointing) {
-            const QString hint = QString::fromLatin1(d.hint);
+            const QString hint = hintOf(d.role);
             hints.attach(
                 b,
                 [hint] {
@@ -255,6 +259,18 @@ void ExercisePage::buildFrame()
         connect(fifthButton, &QAbstractButton::clicked, this, &ExercisePage::fifth);
 }
 
+QString ExercisePage::hintOf(CommandButton::Role role)
+{
+    switch (role) {
+    case CommandButton::Role::Previous: return QStringLiteral("in3");
+    case CommandButton::Role::Check: return QStringLiteral("in1");
+    case CommandButton::Role::Reset: return QStringLiteral("in2");
+    case CommandButton::Role::Fifth: return QStringLiteral("in5");
+    case CommandButton::Role::Next: return QStringLiteral("in4");
+    }
+    return QString();
+}
+
 CommandButton *ExercisePage::button(CommandButton::Role role) const
 {
     return m_buttons.value(int(role));
@@ -277,24 +293,32 @@ bool ExercisePage::setMark(PictureBox *mark, bool correct)
             m_checkPictures.insert(file, picture);
     }
     mark->setPictureFromFile(picture, file);
-    mark->show();
+    showMark(mark);
     return true;
 }
 
+// A shown mark tells a screen reader the verdict its picture shows (the
+// stored picture is a tick too); a hidden one tells nothing.
 void ExercisePage::showMark(PictureBox *mark)
 {
-    if (mark)
-        mark->show();
+    if (!mark)
+        return;
+    mark->show();
+    accessibility::setVerdict(mark, mark->pictureFile() == crossFile() ? accessibility::Verdict::Wrong
+                                                                       : accessibility::Verdict::Right);
 }
 
 void ExercisePage::hideMark(PictureBox *mark)
 {
-    if (mark)
-        mark->hide();
+    if (!mark)
+        return;
+    mark->hide();
+    accessibility::setVerdict(mark, accessibility::Verdict::None);
 }
 
 void ExercisePage::check()
 {
+    // However the check ends, the page announces the verdicts it shows.
     m_checking = true;
     for (PageEngine *e : std::as_const(m_engines)) {
         if (!e->check())
@@ -302,6 +326,7 @@ void ExercisePage::check()
     }
     m_checking = false;
     m_checkPictures.clear();
+    accessibility::announce(m_widget, accessibility::tally(m_widget));
 }
 
 void ExercisePage::reset()
@@ -338,6 +363,58 @@ void ExercisePage::windowShown()
 {
     for (PageEngine *e : std::as_const(m_engines))
         e->windowShown();
+    describeForScreenReaders();
+}
+
+void ExercisePage::describeForScreenReaders()
+{
+    if (m_described)
+        return;
+    m_described = true;
+    if (m_entry) {
+        const QString topic = Catalogue::instance().topicName(m_entry->topic);
+        m_widget->setAccessibleName(QStringLiteral("%1, %2-жаттығу").arg(topic).arg(m_entry->number));
+        m_ruleLink->setAccessibleName(QStringLiteral("Ереже: %1").arg(topic));
+    }
+    m_ruleLink->setAccessibleDescription(cs(QStringLiteral("in6")));
+    m_background->setAccessibleName(m_desc->background.instruction);
+    m_background->setAccessibleDescription(m_desc->background.translation);
+    for (CommandButton *b : std::as_const(m_buttons))
+        b->setAccessibleDescription(cs(hintOf(b->role())));
+
+    QHash<const QWidget *, bool> answers;
+    auto isAnswer = [this, &answers](const QWidget *w) {
+        const auto known = answers.constFind(w);
+        if (known != answers.constEnd())
+            return *known;
+        bool any = false;
+        for (const EngineBlock &block : m_desc->engines)
+            any = any || !block.config->answerTexts(w->objectName(), *m_desc).isEmpty();
+        answers.insert(w, any);
+        return any;
+    };
+    const accessibility::ItemReader items(m_widget, *m_desc, isAnswer);
+    for (const ControlSpec &c : m_desc->controls) {
+        QWidget *w = m_controls.value(c.name);
+        if (!w || !w->accessibleName().isEmpty())
+            continue;
+        // Labels read their own text as their name; pictures and shapes show none.
+        // An answer control is named by its item: the sentence line it stands
+        // in, or what the page shows around it.
+        QString name;
+        const bool answer = c.cls == QLatin1String("combo") || c.cls == QLatin1String("mark")
+                            || c.cls == QLatin1String("listbox") || (c.cls == QLatin1String("edit") && isAnswer(w));
+        if (answer)
+            name = !c.item.isEmpty() ? c.item : items.item(w);
+        else if (c.cls == QLatin1String("edit"))
+            name = items.textOf(w);
+        if (name.isEmpty() && c.cls == QLatin1String("mark"))
+            name = QStringLiteral("Белгі / Отметка");
+        if (!name.isEmpty())
+            w->setAccessibleName(name);
+        if (c.cls == QLatin1String("mark") && !w->isHidden())
+            showMark(static_cast<PictureBox *>(w));
+    }
 }
 
 } // namespace kazgram

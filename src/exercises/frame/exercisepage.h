@@ -74,6 +74,9 @@ public:
     // Called once the content strings are loaded.
     void windowShown();
 
+    // The content string of a command button's hint ("in1" for the check).
+    static QString hintOf(CommandButton::Role role);
+
     static const QString &tickFile();
     static const QString &crossFile();
 
@@ -82,6 +85,8 @@ private:
     QWidget *createControl(const ControlSpec &c, QWidget *parent);
     void buildFrame();
     void feedCaptions();
+    // Accessible names and descriptions, once the content strings are there.
+    void describeForScreenReaders();
 
     TForm1 *m_form;
     QWidget *m_widget;
@@ -93,6 +98,7 @@ private:
     Panel *m_ruleLink = nullptr;
     QList<PageEngine *> m_engines;
     QList<QPair<QWidget *, QString>> m_feeds;
+    bool m_described = false;
     bool m_checking = false;
     QHash<QString, QPixmap> m_checkPictures; // mark pictures read by the running check
 };

@@ -1,6 +1,7 @@
 #include "exercises/frame/exercisepages.h"
 
 #include "app/form.h"
+#include "exercises/frame/accessibility.h"
 #include "exercises/frame/catalogue.h"
 #include "exercises/frame/exercisepage.h"
 #include "exercises/frame/pagedescription.h"
@@ -13,6 +14,13 @@ ExercisePages::ExercisePages(TForm1 *form)
     , m_form(form)
 {
     registerExerciseKinds();
+    // Screen readers meet a page's controls in reading order, from the first
+    // query on, built or not.
+    accessibility::installReadingOrder();
+    for (const QString &name : TForm1::pageNames()) {
+        if (name.startsWith(u'Z'))
+            accessibility::setReadsInOrder(form->page(name));
+    }
     form->addPageBuilder([this](QWidget *page) { return build(page); });
 }
 

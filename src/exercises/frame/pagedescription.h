@@ -66,6 +66,10 @@ struct ControlSpec
     FontSpec trailFont;
     QColor trailColour;
     int trailRoom = 0;
+    // A control of a sentence line (a gap's answer, drop-downs and mark, the
+    // mark of a control in the text): the line as printed, its gaps as "…".
+    // Screen readers name the control by it.
+    QString item;
     QString path;       // field path in the description, for messages
 };
 

@@ -1,6 +1,7 @@
 #include "exercises/marking/markingengine.h"
 
 #include "common/colours.h"
+#include "exercises/frame/accessibility.h"
 #include "exercises/frame/controls.h"
 #include "exercises/frame/exercisepage.h"
 
@@ -203,6 +204,7 @@ void MarkingEngine::wireLetters()
 
 void MarkingEngine::markLetter(TLabel *letter, bool doubleClick)
 {
+    accessibility::setVerdict(letter, accessibility::Verdict::None);
     if (m_config.letterMark == MarkingConfig::LetterMark::Colour) {
         setFontColour(letter, doubleClick ? colours::clRed : colours::clBlue);
         return;
@@ -232,6 +234,9 @@ void MarkingEngine::checkLetters()
                 // Underlined letters turn green where they belong, red where not.
                 const bool marked = styleIsUnderlineOnly(l);
                 setFontColour(l, !marked ? colours::clBlack : list.expectMarked ? colours::clGreen : colours::clRed);
+                accessibility::setVerdict(l, !marked ? accessibility::Verdict::None
+                                             : list.expectMarked ? accessibility::Verdict::Right
+                                                                 : accessibility::Verdict::Wrong);
                 continue;
             }
             // A blue or red letter is right when its colour is its list's; other
@@ -243,12 +248,14 @@ void MarkingEngine::checkLetters()
                 setFontColour(l, colours::clGreen);
                 clearStyle(l);
                 l->setSlashed(false);
+                accessibility::setVerdict(l, accessibility::Verdict::Right);
             } else {
                 // A red slash across the letter, not a strike-out: struck
                 // out, о would read as ө, у as ұ, г as ғ.
                 setFontColour(l, colours::clBlack);
                 clearStyle(l);
                 l->setSlashed(true);
+                accessibility::setVerdict(l, accessibility::Verdict::Wrong);
             }
         }
     }
@@ -304,6 +311,7 @@ void MarkingEngine::reset()
             setFontColour(label(name), colour);
             clearStyle(label(name));
             label(name)->setSlashed(false);
+            accessibility::setVerdict(label(name), accessibility::Verdict::None);
         }
         break;
     }

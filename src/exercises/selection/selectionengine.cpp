@@ -1,6 +1,7 @@
 #include "exercises/selection/selectionengine.h"
 
 #include "common/colours.h"
+#include "exercises/frame/accessibility.h"
 #include "exercises/frame/exercisepage.h"
 
 #include <algorithm>
@@ -120,8 +121,10 @@ void SelectionEngine::toggle(WordBox *box)
                                                                          : backgroundColour(box) == clWindow;
     for (WordBox *member : groupOf(box)) {
         select(member, on);
-        if (b.clickClearsVerdict && b.selectBy != SelectionConfig::SelectBy::FontColour)
+        if (b.clickClearsVerdict && b.selectBy != SelectionConfig::SelectBy::FontColour) {
             setFontColour(member, clBlack);
+            accessibility::setVerdict(member, accessibility::Verdict::None);
+        }
     }
 }
 
@@ -134,6 +137,8 @@ void SelectionEngine::judgeAtClick(WordBox *box, bool right)
     const bool on = backgroundColour(box) == clWindow;
     setBackgroundColour(box, on ? m_config.behaviour.selectColour : clWindow);
     setFontColour(box, !on ? clBlack : right ? clGreen : clRed);
+    accessibility::setVerdict(box, !on ? accessibility::Verdict::None
+                                   : right ? accessibility::Verdict::Right : accessibility::Verdict::Wrong);
     if (!right && m_config.behaviour.strikeOut)
         setFontStyle(box, false, false, false, on);
     const auto [combo, label] = m_opens.value(box, {nullptr, nullptr});
@@ -186,6 +191,7 @@ bool SelectionEngine::check()
         if (right && b.rightBackground.isValid())
             setBackgroundColour(box, b.rightBackground);
         setFontColour(box, right ? clGreen : clRed);
+        accessibility::setVerdict(box, right ? accessibility::Verdict::Right : accessibility::Verdict::Wrong);
         if (!right && b.strikeOut)
             setStrikeOut(box, true);
     };
@@ -242,6 +248,7 @@ void SelectionEngine::reset()
                 setBackgroundColour(box, clWindow);
                 setFontColour(box, clBlack);
                 setFontStyle(box, false, false, false, false);
+                accessibility::setVerdict(box, accessibility::Verdict::None);
             }
         }
         return;
@@ -250,6 +257,7 @@ void SelectionEngine::reset()
     for (WordBox *box : std::as_const(m_distractors)) {
         setBackgroundColour(box, clWindow);
         setFontColour(box, clBlack);
+        accessibility::setVerdict(box, accessibility::Verdict::None);
         if (b.strikeOut)
             setStrikeOut(box, false);
         if (underline)
@@ -258,6 +266,7 @@ void SelectionEngine::reset()
     for (WordBox *box : std::as_const(m_correct)) {
         setBackgroundColour(box, clWindow);
         setFontColour(box, clBlack);
+        accessibility::setVerdict(box, accessibility::Verdict::None);
         if (underline)
             select(box, false);
     }
@@ -268,8 +277,10 @@ void SelectionEngine::reset()
             setBackgroundColour(box, clYellow);
         else if (r == R::BlackOnWindow)
             setBackgroundColour(box, clWindow);
-        if (r == R::Black || r == R::YellowBlack || r == R::BlackOnWindow)
+        if (r == R::Black || r == R::YellowBlack || r == R::BlackOnWindow) {
             setFontColour(box, clBlack);
+            accessibility::setVerdict(box, accessibility::Verdict::None);
+        }
     }
 }
 
