@@ -1004,6 +1004,16 @@ void DropdownTest::brokenDescriptions_data()
                                        << "unknown field \"fifthSkipEmpty\"";
     QTest::newRow("drop-down in two gaps") << "\"combo\": \"ComboBox207\"" << "\"combo\": \"ComboBox206\""
                                            << "belongs to another gap already";
+    // An item that is not judged writes into another engine's answer: a mark
+    // or a key of its own would be judged by nobody.
+    QTest::newRow("unjudged item with a mark")
+        << "{\"mark\": \"Image446\", \"label\": \"Label913\", \"combo\": \"ComboBox204\", \"key\": \" \"}"
+        << "{\"mark\": \"Image446\", \"judged\": false, \"label\": \"Label913\", \"combo\": \"ComboBox204\"}"
+        << "an item that is not judged has no mark";
+    QTest::newRow("unjudged item with a key")
+        << "{\"mark\": \"Image446\", \"label\": \"Label913\", \"combo\": \"ComboBox204\", \"key\": \" \"}"
+        << "{\"judged\": false, \"label\": \"Label913\", \"combo\": \"ComboBox204\", \"key\": \" \"}"
+        << "a gap that is not judged has no key";
 }
 
 void DropdownTest::brokenDescriptions()

@@ -51,11 +51,16 @@ bool loadPictureFile(const QString &fileName, QImage *image)
     QString reason;
     if (readPictureFile(QDir::current().filePath(fileName), image, &reason))
         return true;
+    showFileError(fileName, reason);
+    return false;
+}
+
+void showFileError(const QString &fileName, const QString &reason)
+{
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), pictureFileError(fileName, reason),
                     QMessageBox::Ok, Form1.data());
     box.setTextFormat(Qt::PlainText);
     box.exec();
-    return false;
 }
 
 QPixmap transparentBitmap(const QImage &image)

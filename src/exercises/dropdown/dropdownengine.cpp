@@ -164,6 +164,8 @@ bool DropdownEngine::check()
             ExercisePage::showMark(page().controlAs<PictureBox>(item.mark));
     }
     for (const Item &item : m_config.items) {
+        if (!item.judged)
+            continue;
         PictureBox *mark = page().controlAs<PictureBox>(item.mark);
         bool correct = false;
         if (!judged(item, &correct)) {
@@ -188,10 +190,12 @@ void DropdownEngine::showDropDown(ChoiceBox *b, bool keepIndex)
     b->show();
 }
 
-// Empties the gap and offers its drop-downs again.
-void DropdownEngine::openGap(const Gap &gap, bool keepIndex, bool byReset)
+// Empties the gap and offers its drop-downs again. The answer of an item that
+// is not judged belongs to another engine, which resets it.
+void DropdownEngine::openGap(const Gap &gap, bool keepIndex, bool byReset, bool ownsAnswer)
 {
-    setAnswerText(gap.label, QString());
+    if (ownsAnswer)
+        setAnswerText(gap.label, QString());
     const bool toDesign = byReset && m_config.behaviour.resetDropDowns == QLatin1String("design");
     for (const QString &combo : gap.combos()) {
         ChoiceBox *b = box(combo);
@@ -213,7 +217,7 @@ void DropdownEngine::reset()
     for (const Item &item : m_config.items) {
         ExercisePage::hideMark(page().controlAs<PictureBox>(item.mark));
         for (const Gap &gap : item.gaps)
-            openGap(gap, m_config.behaviour.resetKeepsIndex, true);
+            openGap(gap, m_config.behaviour.resetKeepsIndex, true, item.judged);
     }
 }
 
@@ -223,13 +227,13 @@ void DropdownEngine::reset()
 void DropdownEngine::fifth()
 {
     for (const Item &item : m_config.items) {
-        if (holdsKey(item))
+        if (!item.judged || holdsKey(item))
             continue;
         if (m_config.behaviour.fifthSkipsEmpty && allEmpty(item))
             continue;
         ExercisePage::hideMark(page().controlAs<PictureBox>(item.mark));
         for (const Gap &gap : item.gaps) {
-            openGap(gap, m_config.behaviour.fifthKeepsIndex || m_dependent.contains(gap.combo), false);
+            openGap(gap, m_config.behaviour.fifthKeepsIndex || m_dependent.contains(gap.combo), false, true);
             if (!gap.opens.isEmpty())
                 relock(gap.opens);
         }
