@@ -328,6 +328,7 @@ void RobustnessTest::hostilePictureStopsTheHandler()
         QCOMPARE(boxes.count(), 1);
         QVERIFY2(boxes.texts().constFirst().contains(file), qPrintable(boxes.texts().constFirst()));
         QVERIFY2(boxes.texts().constFirst().contains(reason), qPrintable(boxes.texts().constFirst()));
+        QCOMPARE(boxes.owners().constFirst(), static_cast<QWidget *>(form.get())); // over the window, not a window of its own
         // Stopped at the picture: the label is not enlarged.
         QCOMPARE(control(form.get(), QStringLiteral("Label33"))->font().pointSize(), 9);
     } else if (use == QLatin1String("mark")) {
@@ -343,6 +344,7 @@ void RobustnessTest::hostilePictureStopsTheHandler()
         QCOMPARE(boxes.count(), 1);
         QVERIFY2(boxes.texts().constFirst().contains(file), qPrintable(boxes.texts().constFirst()));
         QVERIFY2(boxes.texts().constFirst().contains(reason), qPrintable(boxes.texts().constFirst()));
+        QCOMPARE(boxes.owners().constFirst(), static_cast<QWidget *>(form.get()));
         QCOMPARE(page->controlAs<PictureBox>(QStringLiteral("Image902"))->pictureFile(), QString());
         // The program goes on: the reset still works.
         QTest::mouseClick(page->button(CommandButton::Role::Reset), Qt::LeftButton);

@@ -1,6 +1,5 @@
 #include "common/picturefiles.h"
 
-#include "app/form.h"
 #include "common/outsidefiles.h"
 
 #include <QBitmap>
@@ -46,13 +45,13 @@ bool readPictureFile(const QString &path, QImage *image, QString *reason)
     return true;
 }
 
-bool loadPictureFile(const QString &fileName, QImage *image)
+bool loadPictureFile(const QString &fileName, QImage *image, QWidget *requester)
 {
     QString reason;
     if (readPictureFile(QDir::current().filePath(fileName), image, &reason))
         return true;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), pictureFileError(fileName, reason),
-                    QMessageBox::Ok, Form1.data());
+                    QMessageBox::Ok, requester ? requester->window() : nullptr);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     return false;
@@ -77,7 +76,7 @@ QPixmap transparentBitmap(const QImage &image)
 bool loadPictureInto(QLabel *picture, const QString &fileName, bool transparent)
 {
     QImage image;
-    if (!loadPictureFile(fileName, &image))
+    if (!loadPictureFile(fileName, &image, picture))
         return false;
     picture->setPixmap(transparent ? transparentBitmap(image) : QPixmap::fromImage(image));
     return true;
