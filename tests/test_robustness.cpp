@@ -363,7 +363,8 @@ void RobustnessTest::hostilePictureStopsTheHandler()
 }
 
 // Every widget of the window goes with it, whichever page of the rules viewer
-// was shown last (the lesson picture and the error page take turns).
+// was shown last (the lesson picture and the error page take turns), and the
+// hint window with it.
 void RobustnessTest::windowLeavesNoWidgetsBehind()
 {
     testsupport::settle();
@@ -379,6 +380,12 @@ void RobustnessTest::windowLeavesNoWidgetsBehind()
         browser->navigate(RulesViewer::lessonPath(lastLesson));
         form->showPage(QStringLiteral("Z7"));
         form->showPage(QStringLiteral("Z24"));
+        // The hint of a command button, a window of its own, showing.
+        ExercisePage *page = form->exercisePages()->page(QStringLiteral("Z24"));
+        QVERIFY(page);
+        testsupport::moveOverSheet(*page); // the pointer may still be where the last window had its button
+        QTest::mouseMove(page->button(CommandButton::Role::Check), QPoint(20, 10));
+        QTRY_VERIFY(!testsupport::shownHint().isEmpty());
         form.reset();
         testsupport::settle();
         QStringList left;
