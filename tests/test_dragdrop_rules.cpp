@@ -291,6 +291,12 @@ void DragDropRulesTest::brokenEngineBlocks_data()
     QTest::newRow("a key of no content string")
         << tiles + R"("rule": "copy", "items": [{"mark": "Image1", "boxes": ["Edit1"], "keys": [{"cs": "z999_1"}]}])"
         << "z999_1";
+    QTest::newRow("a joined key of no parts")
+        << tiles + R"("rule": "useUp", "items": [{"mark": "Image1", "boxes": ["Edit1"], "keys": [[]]}])"
+        << "a joined key needs at least one part";
+    QTest::newRow("a joined text that a tile writes")
+        << tiles + R"("rule": "fixed", "writes": {"Label1": [{"cs": "z20_1"}, "ды"]}, "items": [])"
+        << "engines[0].writes.Label1";
     QTest::newRow("list drops on boxes")
         << tiles + R"("rule": "list", "items": [{"boxes": ["Edit1"], "list": "Edit2", "marks": ["Image1"], "keys": []}])"
         << "not used by list drops";

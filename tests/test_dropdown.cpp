@@ -74,6 +74,8 @@ private slots:
     void z2TwoGapWord();
     void z2ResetKeepsTheSelection();
     void z2ClicksBesideTheSquareReachThePage();
+    void z2ListsOpenInTheLettersFont_data();
+    void z2ListsOpenInTheLettersFont();
 
     // Fixture variants
     void twoPartSideBySide_data();
@@ -504,14 +506,43 @@ void DropdownTest::z2LetterFillsTheGap_data()
     QTest::addColumn<QString>("letter");
     QTest::addColumn<QString>("mark");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("қ...лам а") << "sComboBox1" << 0 << "Label4" << "а" << "Image9" << kTick;
-    QTest::newRow("қ...лам е") << "sComboBox1" << 1 << "Label4" << "е" << "Image9" << kCross;
-    QTest::newRow("...сімдік ө") << "sComboBox9" << 1 << "Label12" << "ө" << "Image17" << kTick;
-    QTest::newRow("ж...мыс ұ") << "sComboBox18" << 0 << "Label21" << "ұ" << "Image26" << kTick;
-    QTest::newRow("д...кен ұ") << "sComboBox15" << 0 << "Label18" << "ұ" << "Image23" << kCross;
-    QTest::newRow("көл...к і") << "sComboBox24" << 1 << "Label27" << "і" << "Image32" << kTick;
-    QTest::newRow("ауа рай... ы") << "sComboBox29" << 0 << "Label32" << "ы" << "Image36" << kTick;
+    QTest::addColumn<bool>("joinsLeft");  // letters stand before the gap in the same word
+    QTest::addColumn<bool>("joinsRight"); // and after it
+    QTest::newRow("қ...лам а") << "sComboBox1" << 0 << "Label4" << "а" << "Image9" << kTick << true << true;
+    QTest::newRow("қ...лам е") << "sComboBox1" << 1 << "Label4" << "е" << "Image9" << kCross << true << true;
+    QTest::newRow("ақ қ...ғаз а") << "sComboBox7" << 0 << "Label10" << "а" << "Image15" << kTick << true << true;
+    QTest::newRow("...сімдік ө") << "sComboBox9" << 1 << "Label12" << "ө" << "Image17" << kTick << false << true;
+    QTest::newRow("к...мір о") << "sComboBox10" << 0 << "Label13" << "о" << "Image18" << kCross << true << true;
+    QTest::newRow("ж...мыс ұ") << "sComboBox18" << 0 << "Label21" << "ұ" << "Image26" << kTick << true << true;
+    QTest::newRow("д...кен ұ") << "sComboBox15" << 0 << "Label18" << "ұ" << "Image23" << kCross << true << true;
+    QTest::newRow("көл...к і") << "sComboBox24" << 1 << "Label27" << "і" << "Image32" << kTick << true << true;
+    QTest::newRow("с...нақ ы") << "sComboBox23" << 0 << "Label26" << "ы" << "Image31" << kTick << true << true;
+    QTest::newRow("ауа рай... ы") << "sComboBox29" << 0 << "Label32" << "ы" << "Image36" << kTick << true << false;
 }
+
+namespace {
+// The widest run of blank pixel columns between two inked ones in `span` of
+// `shot` (rows of the span only): a gap the eye reads as a break in a word.
+int widestBreak(const QImage &shot, const QRect &span)
+{
+    int widest = 0, run = 0;
+    bool inked = false;
+    for (int x = span.left(); x <= span.right(); ++x) {
+        bool ink = false;
+        for (int y = span.top(); y <= span.bottom() && !ink; ++y)
+            ink = qGray(shot.pixel(x, y)) < 140;
+        if (ink) {
+            if (inked)
+                widest = std::max(widest, run);
+            inked = true;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return widest;
+}
+} // namespace
 
 void DropdownTest::z2LetterFillsTheGap()
 {
@@ -521,6 +552,8 @@ void DropdownTest::z2LetterFillsTheGap()
     QFETCH(QString, letter);
     QFETCH(QString, mark);
     QFETCH(QString, picture);
+    QFETCH(bool, joinsLeft);
+    QFETCH(bool, joinsRight);
     ExercisePage *p = showPage(QStringLiteral("Z2"));
     QVERIFY(p);
     QComboBox *b = box(p, combo);
@@ -532,6 +565,14 @@ void DropdownTest::z2LetterFillsTheGap()
     QCOMPARE(l->text(), letter);
     QCOMPARE(fontColour(l), colours::clNavy);
     QVERIFY(l->font().italic());
+    // The letter reads as part of its word: on the page no wider blank than
+    // between two letters parts it from the letters around it.
+    const QImage shot = p->widget()->grab().toImage();
+    const int advance = l->fontMetrics().horizontalAdvance(letter);
+    const QRect span(QPoint(l->x() - (joinsLeft ? 10 : 0), l->y()),
+                     QPoint(l->x() + advance + (joinsRight ? 10 : 0), l->geometry().bottom()));
+    QVERIFY2(widestBreak(shot, span) < 4,
+             qPrintable(QStringLiteral("a blank of %1 px in the word").arg(widestBreak(shot, span))));
     clickCheck(p);
     QCOMPARE(markOf(p, mark), picture);
     int shown = 0;
@@ -615,6 +656,58 @@ void DropdownTest::z2ClicksBesideTheSquareReachThePage()
     // The square opens the list, which is a window of its own and not cut.
     chooseByMouse(b, 0);
     QCOMPARE(label->text(), QStringLiteral("а"));
+}
+
+void DropdownTest::z2ListsOpenInTheLettersFont_data()
+{
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("а / е") << "sComboBox1" << "Label4";
+    QTest::newRow("о / ө") << "sComboBox9" << "Label12";
+    QTest::newRow("ұ / ү") << "sComboBox21" << "Label24";
+    QTest::newRow("ы / і, second gap of a word") << "sComboBox28" << "Label31";
+}
+
+// The cut drop-down opens a list the learner can read: its letters in the
+// page's letter font, each line as tall as that font, the list as wide as
+// its letters need and no wider than a short list should be.
+void DropdownTest::z2ListsOpenInTheLettersFont()
+{
+    QFETCH(QString, combo);
+    QFETCH(QString, label);
+    ExercisePage *p = showPage(QStringLiteral("Z2"));
+    QVERIFY(p);
+    QComboBox *b = box(p, combo);
+    const QFont letters = p->controlAs<TLabel>(label)->font();
+    QCOMPARE(letters.pixelSize(), 27);
+    clickInto(b); // only the list button shows: the click opens the list
+    QAbstractItemView *view = b->view();
+    QTRY_VERIFY(view->isVisible());
+    QCOMPARE(b->size(), QSize(19, 27)); // the drop-down itself stays cut and small
+    QCOMPARE(b->mask().boundingRect(), QRect(1, 5, 17, 17));
+    const QFontMetrics fm(letters);
+    int widest = 0;
+    for (int i = 0; i < b->count(); ++i) {
+        const QModelIndex index = view->model()->index(i, b->modelColumn());
+        QVERIFY2(view->visualRect(index).height() >= fm.height(), qPrintable(b->itemText(i)));
+        widest = std::max(widest, fm.horizontalAdvance(b->itemText(i)));
+    }
+    const QImage list = view->viewport()->grab().toImage();
+    // The ink of the letters is as tall as the letter font's lower-case letters.
+    int top = list.height(), bottom = -1;
+    for (int y = 0; y < list.height(); ++y) {
+        for (int x = 0; x < list.width(); ++x) {
+            if (qGray(list.pixel(x, y)) < 110) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    QVERIFY2(bottom - top + 1 >= b->count() * fm.xHeight(), qPrintable(QString::number(bottom - top + 1)));
+    QVERIFY(view->window()->width() >= widest);
+    QVERIFY2(view->window()->width() <= widest + 60, qPrintable(QString::number(view->window()->width())));
+    QTest::keyClick(view, Qt::Key_Escape);
+    QTRY_VERIFY(!view->isVisible());
 }
 
 // ---- Fixture variants --------------------------------------------------
@@ -911,6 +1004,16 @@ void DropdownTest::brokenDescriptions_data()
                                        << "unknown field \"fifthSkipEmpty\"";
     QTest::newRow("drop-down in two gaps") << "\"combo\": \"ComboBox207\"" << "\"combo\": \"ComboBox206\""
                                            << "belongs to another gap already";
+    // An item that is not judged writes into another engine's answer: a mark
+    // or a key of its own would be judged by nobody.
+    QTest::newRow("unjudged item with a mark")
+        << "{\"mark\": \"Image446\", \"label\": \"Label913\", \"combo\": \"ComboBox204\", \"key\": \" \"}"
+        << "{\"mark\": \"Image446\", \"judged\": false, \"label\": \"Label913\", \"combo\": \"ComboBox204\"}"
+        << "an item that is not judged has no mark";
+    QTest::newRow("unjudged item with a key")
+        << "{\"mark\": \"Image446\", \"label\": \"Label913\", \"combo\": \"ComboBox204\", \"key\": \" \"}"
+        << "{\"judged\": false, \"label\": \"Label913\", \"combo\": \"ComboBox204\", \"key\": \" \"}"
+        << "a gap that is not judged has no key";
 }
 
 void DropdownTest::brokenDescriptions()

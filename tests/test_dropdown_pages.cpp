@@ -1,5 +1,5 @@
-// The drop-down pages of possession and the cases (Z13, Z14, Z17, Z21, Z23,
-// Z25, Z27, Z33, Z37, Z38) and of postpositions, auxiliary and modal words and
+// The drop-down pages of possession and the cases (Z13, Z14, Z17, Z20, Z21,
+// Z23, Z25, Z27, Z33, Z37, Z38), of the compound sentence (Z116) and of postpositions, auxiliary and modal words and
 // syntax (Z95 … Z115): every filled answer stands against its printed
 // stem, and each page's own variants (lists before and after the refresh,
 // answer colours, the fifth button, placeholders, Latin i) as a learner meets
@@ -24,16 +24,16 @@ using testsupport::chooseByMouse;
 namespace {
 const QString kTick = QStringLiteral("galochka.bmp");
 const QString kCross = QStringLiteral("krestik.bmp");
-const QStringList kPages{QStringLiteral("Z13"), QStringLiteral("Z14"), QStringLiteral("Z17"), QStringLiteral("Z21"),
+const QStringList kPages{QStringLiteral("Z13"), QStringLiteral("Z14"), QStringLiteral("Z17"), QStringLiteral("Z20"), QStringLiteral("Z21"),
                          QStringLiteral("Z23"), QStringLiteral("Z25"), QStringLiteral("Z27"), QStringLiteral("Z33"),
                          QStringLiteral("Z37"), QStringLiteral("Z38"), QStringLiteral("Z95"), QStringLiteral("Z96"),
                          QStringLiteral("Z98"), QStringLiteral("Z99"), QStringLiteral("Z101"), QStringLiteral("Z103"),
                          QStringLiteral("Z104"), QStringLiteral("Z109"), QStringLiteral("Z110"), QStringLiteral("Z111"),
-                         QStringLiteral("Z115")};
+                         QStringLiteral("Z115"), QStringLiteral("Z116")};
 // Pages whose answers are whole words, written after the text before them.
 const QStringList kWholeWordPages{QStringLiteral("Z17"), QStringLiteral("Z95"), QStringLiteral("Z96"),
                                   QStringLiteral("Z98"), QStringLiteral("Z99"), QStringLiteral("Z103"),
-                                  QStringLiteral("Z110"), QStringLiteral("Z115")};
+                                  QStringLiteral("Z110"), QStringLiteral("Z115"), QStringLiteral("Z116")};
 } // namespace
 
 class DropdownPagesTest : public QObject
@@ -128,8 +128,11 @@ void DropdownPagesTest::filledAnswersJoinTheirStems()
         press(p, CommandButton::Role::Reset);
         for (int i = 0; i < engine->config().items.size(); ++i)
             testsupport::answerItem(*p, *engine, i, right);
-        for (const dropdown::Item &item : engine->config().items) {
-            TLabel *answer = label(p, item.gaps.first().label);
+        QList<dropdown::Gap> gaps; // every gap, also the second gap of an item judged by one mark
+        for (const dropdown::Item &item : engine->config().items)
+            gaps += item.gaps;
+        for (const dropdown::Gap &gap : std::as_const(gaps)) {
+            TLabel *answer = label(p, gap.label);
             QVERIFY2(answer->isVisible() && !answer->text().isEmpty(), qPrintable(answer->objectName()));
             const QFontMetricsF fm(answer->font());
             const qreal baseline = answer->y() + (answer->height() - fm.height()) / 2.0 + fm.ascent();

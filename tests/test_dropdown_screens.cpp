@@ -1,17 +1,26 @@
 // Pictures of the drop-down pages for review: each page at its start and
-// after a check with most items right and two wrong. With
-// KAZGRAM_WRITE_SCREENSHOTS set they are written to docs/screenshots.
+// after a check with most items right and two wrong (some pages also half
+// way through, with a list open). With KAZGRAM_WRITE_SCREENSHOTS set they are
+// written to docs/screenshots.
 #include "exercises/dropdown/dropdownengine.h"
 #include "exercises/frame/exercisepage.h"
 #include "exercises/frame/exercisepages.h"
 #include "support/solver_dropdown.h"
 #include "support/testsupport.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace kazgram;
+
+namespace {
+// Pages pictured half way through with the list of one drop-down open.
+const QHash<QString, QString> kOpenLists{{QStringLiteral("Z2"), QStringLiteral("sComboBox4")}};
+} // namespace
 
 class DropdownScreens : public QObject
 {
@@ -81,7 +90,25 @@ void DropdownScreens::pages()
     save(QStringLiteral("-start.png"));
     auto *engine = qobject_cast<dropdown::DropdownEngine *>(p->engines().value(0));
     QVERIFY(engine);
-    for (int i = 0; i < engine->config().items.size(); ++i)
+    int answered = 0;
+    if (const QString open = kOpenLists.value(page); !open.isEmpty()) {
+        // The items before the open drop-down's item answered, its list open:
+        // the list is a window of its own, drawn onto the page where it shows.
+        QComboBox *b = p->controlAs<QComboBox>(open);
+        for (; answered < engine->config().items.size() && engine->config().items.at(answered).gaps.first().combo != open; ++answered)
+            testsupport::answerItem(*p, *engine, answered, !wrong.contains(answered));
+        testsupport::clickInto(b);
+        QTRY_VERIFY(b->view()->isVisible());
+        QImage shot = p->widget()->grab().toImage();
+        QWidget *list = b->view()->window();
+        QPainter painter(&shot);
+        painter.drawPixmap(p->widget()->mapFromGlobal(list->mapToGlobal(QPoint(0, 0))), list->grab());
+        painter.end();
+        QVERIFY(shot.save(out.filePath(page + QStringLiteral("-open.png"))));
+        QTest::keyClick(b->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!b->view()->isVisible());
+    }
+    for (int i = answered; i < engine->config().items.size(); ++i)
         testsupport::answerItem(*p, *engine, i, !wrong.contains(i));
     QTest::mouseClick(p->button(CommandButton::Role::Check), Qt::LeftButton);
     save(QStringLiteral("-checked.png"));

@@ -4,9 +4,11 @@
 #include "app/form.h"
 #include "content/contenttable.h"
 #include "navigation/navigation.h"
+#include "navigation/topics.h"
 #include "support/testsupport.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -74,6 +76,9 @@ private slots:
     void linksOpenTheirExercisePages_data();
     void linksOpenTheirExercisePages();
     void linkFontFollowsThePointer();
+    void everyHeadingShowsWholeAboveItsLinks();
+    void longCaptionsKeepTheirSizeWhereTwoLinesFit_data();
+    void longCaptionsKeepTheirSizeWhereTwoLinesFit();
     void comingBackShowsLastScreenWithEmptyColumn();
     void emptyContentKeepsEverythingWorking();
 };
@@ -316,6 +321,77 @@ void ExerciseMenuTest::linkFontFollowsThePointer()
     QCOMPARE(link->font().pointSize(), 11);
     QCOMPARE(link->palette().color(QPalette::WindowText), colours::clNavy);
     QCOMPARE(shown[2]->palette().color(QPalette::WindowText), colours::clRed);
+}
+
+void ExerciseMenuTest::everyHeadingShowsWholeAboveItsLinks()
+{
+    // With the course's own texts: topic 44's stored caption has no number, and
+    // its heading takes three lines.
+    auto form = makeForm();
+    for (int topic = 1; topic <= 74; ++topic) {
+        form->navigation()->openMenuScreen(topic <= 39 ? 1 : 2);
+        QTest::mouseClick(topicButton(form.get(), QString::fromLatin1(topics()[topic - 1].button)), Qt::LeftButton);
+        QCOMPARE(shownTopicPage(form.get()), QStringLiteral("P%1").arg(topic));
+        QLabel *head = heading(form.get(), topic);
+        const QString text = head->text();
+        QVERIFY(!text.isEmpty());
+        const QFontMetrics metrics(head->font());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, head->contentsRect().width(), 1000),
+                                                  Qt::AlignCenter | Qt::TextWordWrap, text);
+        // The leading under the last line may fall outside.
+        QVERIFY2(needed.height() - metrics.leading() <= head->contentsRect().height(),
+                 qPrintable(QStringLiteral("topic %1: \"%2\" needs %3 px, the heading is %4 px high")
+                                .arg(topic)
+                                .arg(text)
+                                .arg(needed.height())
+                                .arg(head->height())));
+        const QList<QLabel *> shown = links(form.get(), topic);
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(shown.constFirst()->y() > head->geometry().bottom());
+        QVERIFY(shown.constLast()->geometry().bottom() < topicColumn(form.get())->height());
+    }
+}
+
+void ExerciseMenuTest::longCaptionsKeepTheirSizeWhereTwoLinesFit_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("twelvePoints");
+    QTest::newRow("topic 1, one line") << 1 << "sSpeedButton1" << true;
+    QTest::newRow("topic 39, wide button") << 1 << "sSpeedButton556" << true;
+    QTest::newRow("topic 61, two lines fill the button") << 2 << "sSpeedButton580" << true;
+    // Two lines at 12 pt are wider than the button: the largest size that fits.
+    QTest::newRow("topic 20") << 1 << "sSpeedButton536" << false;
+    QTest::newRow("topic 52") << 2 << "sSpeedButton566" << false;
+    QTest::newRow("topic 55") << 2 << "sSpeedButton569" << false;
+    QTest::newRow("topic 70") << 2 << "sSpeedButton587" << false;
+}
+
+void ExerciseMenuTest::longCaptionsKeepTheirSizeWhereTwoLinesFit()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, button);
+    QFETCH(bool, twelvePoints);
+    auto form = makeForm();
+    form->navigation()->openMenuScreen(screen);
+    QAbstractButton *b = topicButton(form.get(), button);
+    b->grab(); // drawn as on the screen
+    const qreal drawnSize = b->property("captionPointSize").toReal();
+    const QRect inside = b->rect().adjusted(2, 1, -2, -1);
+    const auto fits = [&](qreal pointSize) {
+        QFont font = b->font();
+        font.setPointSizeF(pointSize);
+        const QRect needed = QFontMetrics(font).boundingRect(inside, Qt::AlignCenter | Qt::TextWordWrap, b->text());
+        return inside.contains(needed);
+    };
+    QVERIFY(fits(drawnSize));
+    if (twelvePoints) {
+        QCOMPARE(drawnSize, 12.0);
+    } else {
+        QVERIFY(drawnSize < 12.0);
+        QVERIFY(drawnSize >= 10.0);
+        QVERIFY(!fits(drawnSize + 0.5));
+    }
 }
 
 void ExerciseMenuTest::comingBackShowsLastScreenWithEmptyColumn()

@@ -2,6 +2,7 @@
 // background refresh and page state, on a small fixture page.
 #include "common/hints.h"
 #include "content/contenttable.h"
+#include "exercises/frame/catalogue.h"
 #include "exercises/frame/exercisepage.h"
 #include "exercises/frame/exercisepages.h"
 #include "exercises/frame/pagebackground.h"
@@ -35,6 +36,8 @@ private slots:
     void backgroundMoveRunsTheRefresh();
     void pageKeepsItsStateWhenLeft();
     void contentTextsAreShownAsPlainText();
+    void commandButtonsStandOnBarePaper_data();
+    void commandButtonsStandOnBarePaper();
 
 private:
     ExercisePage *buildFixture();
@@ -290,6 +293,43 @@ void FrameTest::contentTextsAreShownAsPlainText()
     auto *fed = page->controlAs<TLabel>(QStringLiteral("Label901"));
     QCOMPARE(fed->text(), QStringLiteral("<b>x</b><img src=y>"));
     QCOMPARE(fed->textFormat(), Qt::PlainText);
+}
+
+void FrameTest::commandButtonsStandOnBarePaper_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const CatalogueEntry &e : Catalogue::instance().entries())
+        QTest::newRow(qPrintable(e.page)) << e.page;
+}
+
+// Around every command button lies bare paper: no line, frame, text or
+// picture of the sheet comes within two pixels of it, and no control of
+// the page does either (also one that only shows after a check, a legend).
+void FrameTest::commandButtonsStandOnBarePaper()
+{
+    QFETCH(QString, page);
+    m_form->showPage(page);
+    ExercisePage *p = m_form->exercisePages()->page(page);
+    QVERIFY(p);
+    const QImage sheet = p->background()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb paper = sheet.pixel(416, 624); // the sheet under the buttons
+    const QList<CommandButton *> buttons = p->widget()->findChildren<CommandButton *>();
+    QVERIFY(!buttons.isEmpty());
+    for (const CommandButton *b : buttons) {
+        const QRect band = b->geometry().adjusted(-2, -2, 2, 2);
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = band.left(); x <= band.right(); ++x)
+                QVERIFY2(sheet.pixel(x, y) == paper,
+                         qPrintable(QStringLiteral("%1: the sheet is drawn at (%2, %3)").arg(b->objectName()).arg(x).arg(y)));
+        }
+        for (const ControlSpec &c : p->description().controls) {
+            const QWidget *w = p->control(c.name);
+            if (!w || w == p->background())
+                continue;
+            const QRect r(w->parentWidget()->mapTo(p->widget(), w->pos()), w->size());
+            QVERIFY2(!r.intersects(band), qPrintable(b->objectName() + u'/' + c.name));
+        }
+    }
 }
 
 QTEST_MAIN(FrameTest)

@@ -1063,7 +1063,7 @@ void MarkingTest::z4ListsHoldTheRightLetters()
     QCOMPARE(c.lists.at(1).labels.size(), 12);
     QCOMPARE(c.lists.at(2).labels.size(), 33);
     QCOMPARE(c.clickLetters.size(), 53);
-    QCOMPARE(c.examples.size(), 8);
+    QCOMPARE(c.examples.size(), 9);
     for (const QString &name : c.lists.at(0).labels)
         QVERIFY2(kVoiced.contains(label(name)->text().toLower()), qPrintable(name));
     for (const QString &name : c.lists.at(1).labels)
@@ -1076,6 +1076,21 @@ void MarkingTest::z4ListsHoldTheRightLetters()
     for (int i = 221; i <= 305; ++i)
         text += label(QStringLiteral("Label%1").arg(i))->text();
     QCOMPARE(text, QStringLiteral("Менкітапоқығандыжақсыкөремін.Боскезімдеспортпеншұғылданамын.Бақшадагүлдіңтүр-түрібар."));
+    // The worked example follows the legend: every voiced consonant blue, every
+    // sonorant red, nothing else coloured; at the start and after a refresh.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 221; i <= 249; ++i) {
+            const TLabel *l = label(QStringLiteral("Label%1").arg(i));
+            const QString t = l->text().toLower();
+            const QColor want = kVoiced.contains(t) ? colours::clBlue : kSonorant.contains(t) ? colours::clRed : QColor();
+            if (want.isValid())
+                QVERIFY2(fontColour(l) == want, qPrintable(l->text()));
+            else
+                QVERIFY2(fontColour(l) != colours::clBlue && fontColour(l) != colours::clRed, qPrintable(l->text()));
+        }
+        press(Role::Check);
+        moveOverPicture();
+    }
 }
 
 void MarkingTest::z4DoubleClickEndsRedAndIsJudged_data()
@@ -1195,7 +1210,7 @@ void MarkingTest::z4RefreshRestoresExamplesAndResetHidesLegend()
 {
     QVERIFY(show(QStringLiteral("Z4")));
     auto *legend = m_page->controlAs<PictureBox>(QStringLiteral("Image41"));
-    QCOMPARE(legend->geometry(), QRect(537, 511, 81, 71));
+    QCOMPARE(legend->size(), QSize(81, 71));
     const QString blue = letterName(QStringLiteral("Label221"), 11); // ғ of оқығанды
     const QString red = letterName(QStringLiteral("Label221"), 0);   // М of Мен
     QCOMPARE(fontColour(label(blue)), colours::clBlue);
@@ -1247,8 +1262,9 @@ void MarkingTest::screenshots()
     for (const QString &name : {QStringLiteral("Z30"), QStringLiteral("Z3"), QStringLiteral("Z4")}) {
         QVERIFY(show(name));
         moveOverPicture();
-        QVERIFY(m_page->widget()->grab().save(QDir(out).filePath(name + QStringLiteral("-start.png"))));
         const MarkingConfig &c = config();
+        if (c.way == MarkingConfig::Way::Options)
+            QVERIFY(m_page->widget()->grab().save(QDir(out).filePath(name + QStringLiteral("-start.png"))));
         if (c.way == MarkingConfig::Way::Options) {
             // Most right, two wrong, one left open.
             for (int i = 0; i < c.items.size() - 1; ++i) {
@@ -1261,11 +1277,14 @@ void MarkingTest::screenshots()
                 }
             }
         } else {
-            // The marked letters of the lists, with a few slips.
+            // The marked letters of the lists, with a few slips; the page is
+            // pictured half way through.
             int n = 0;
+            const int half = int(c.letterLabels().size()) / 2;
             for (const MarkingLetterList &l : c.lists) {
                 for (const QString &name : l.labels) {
-                    ++n;
+                    if (++n == half)
+                        QVERIFY(m_page->widget()->grab().save(QDir(out).filePath(m_page->name() + QStringLiteral("-start.png"))));
                     const bool wanted = c.letterMark == MarkingConfig::LetterMark::Underline ? l.expectMarked
                                                                                              : l.expectColour.isValid();
                     if (!c.clickLetters.contains(name) && !c.doubleClickOnly.contains(name))

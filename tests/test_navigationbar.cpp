@@ -9,10 +9,12 @@
 #include "navigation/rulesviewer.h"
 #include "support/testsupport.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QWindow>
 #include <QStackedWidget>
@@ -137,7 +139,13 @@ private slots:
     void clicks();
     void infoPanelStaysOnTopUntilClosed_data();
     void infoPanelStaysOnTopUntilClosed();
-    void infoLinksOpenThroughTheShell();
+    void infoPanelShowsTheTrainerAndNothingInvented();
+    void helpLinkOpensTheShippedHelpPage();
+    void missingHelpPageShowsTheErrorBox();
+    void escapeClosesTheInfoPanel_data();
+    void escapeClosesTheInfoPanel();
+    void homeCardsWorkLikeTheirBarEntries_data();
+    void homeCardsWorkLikeTheirBarEntries();
     void windowBackgroundWritesTit1();
     void emptyTit1EmptiesExerciseLabels();
     void missingPictureStopsTheHandler_data();
@@ -399,38 +407,177 @@ void NavigationBarTest::infoPanelStaysOnTopUntilClosed()
     QVERIFY(panel->isHidden());
 }
 
-void NavigationBarTest::infoLinksOpenThroughTheShell()
+void NavigationBarTest::infoPanelShowsTheTrainerAndNothingInvented()
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
     auto form = makeForm();
     QTest::mouseClick(control(form.get(), "Image92"), Qt::LeftButton);
-    auto *web = control<QLabel>(form.get(), "sWebLabel1");
-    auto *mail = control<QLabel>(form.get(), "sWebLabel2");
-    QCOMPARE(web->pos(), QPoint(104, 360));
-    QCOMPARE(mail->pos(), QPoint(301, 360));
-    QCOMPARE(web->text(), QUrl(publisher::kWebSite).host());
-    QCOMPARE(mail->text(), publisher::kMailAddress);
-    for (QLabel *link : {web, mail}) {
-        QCOMPARE(link->font().pointSize(), 11);
-        QVERIFY(link->font().underline());
-        QCOMPARE(textColour(link), colours::clBlue);
-        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-        QVERIFY(link->geometry().right() < 492);
-        pointAt(link);
-        QCOMPARE(textColour(link), colours::clRed);
-        QVERIFY(link->font().underline());
-        QTest::mouseMove(control(form.get(), "Image97"), QPoint(20, 20));
-        QCOMPARE(textColour(link), colours::clBlue);
-        QCOMPARE(link->font().pointSize(), 11);
-        QTest::mouseClick(link, Qt::LeftButton);
+    QWidget *panel = control(form.get(), "Panel6");
+    // The version the project declares.
+    QFile project(QStringLiteral(KAZGRAM_SOURCE_DIR "/CMakeLists.txt"));
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    const QString declared = QRegularExpression(QStringLiteral("project\\(kazgram VERSION ([0-9.]+)"))
+                                 .match(QString::fromUtf8(project.readAll()))
+                                 .captured(1);
+    QVERIFY(!declared.isEmpty());
+    auto *version = control<QLabel>(panel, "infoVersion");
+    QVERIFY(version->isVisible());
+    QCOMPARE(version->text(), QStringLiteral("Нұсқа %1 · Версия %1").arg(declared));
+    QCOMPARE(version->textFormat(), Qt::PlainText);
+    QVERIFY(QRect(0, 0, 492, 474).contains(version->geometry()));
+    // No address, telephone, web site or mail address that nobody answers.
+    QVERIFY(!control(panel, "sWebLabel2"));
+    for (const QLabel *label : panel->findChildren<QLabel *>()) {
+        for (const char *invented : {"@", "mailto", "http", "example", "+7", "Тел"})
+            QVERIFY2(!label->text().contains(QLatin1String(invented)), qPrintable(label->text()));
     }
-    QCOMPARE(catcher.urls, (QList<QUrl>{QUrl(QStringLiteral("https://kazgram.example/kz")),
-                                        QUrl(QStringLiteral("mailto:info@kazgram.example"))}));
+    // A click on the version line is a click on the panel's picture.
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, version->mapTo(form.get(), version->rect().center()));
+    QVERIFY(panel->isHidden());
+}
+
+void NavigationBarTest::helpLinkOpensTheShippedHelpPage()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    auto form = makeForm();
+    QTest::mouseClick(control(form.get(), "Image92"), Qt::LeftButton);
+    auto *help = control<QLabel>(form.get(), "sWebLabel1");
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->text(), QStringLiteral("Анықтама · Справка"));
+    QCOMPARE(help->y(), 360);
+    QVERIFY(qAbs(help->geometry().center().x() - 246) <= 1);
+    QCOMPARE(help->font().pointSize(), 11);
+    QVERIFY(help->font().underline());
+    QCOMPARE(textColour(help), colours::clBlue);
+    QCOMPARE(help->cursor().shape(), Qt::PointingHandCursor);
+    pointAt(help);
+    QCOMPARE(textColour(help), colours::clRed);
+    QTest::mouseMove(control(form.get(), "Image97"), QPoint(20, 20));
+    QCOMPARE(textColour(help), colours::clBlue);
+    QTest::mouseClick(help, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    const QString page = QDir::current().absoluteFilePath(QStringLiteral("help.html"));
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(page)});
     QVERIFY(control(form.get(), "Panel6")->isVisible());
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    // The page the build put there is the one in the sources, in both languages.
+    QFile shipped(page);
+    QFile source(QStringLiteral(KAZGRAM_SOURCE_DIR "/data/help.html"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray text = shipped.readAll();
+    QCOMPARE(text, source.readAll());
+    for (const char *word : {"ТЕКСЕРУ", "ҚАЙТАЛАУ", "ҚАТЕНІ ТҮЗЕУ", "КЕЛЕСІ", "Проверить ответы"})
+        QVERIFY2(text.contains(word), word);
+}
+
+void NavigationBarTest::missingHelpPageShowsTheErrorBox()
+{
+    PictureDir pictures; // pictures only: no help page there
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    auto form = makeForm();
+    QTest::mouseClick(control(form.get(), "Image92"), Qt::LeftButton);
+    {
+        testsupport::MessageBoxCatcher boxes;
+        QTest::mouseClick(control(form.get(), "sWebLabel1"), Qt::LeftButton);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(boxes.texts().constFirst().contains(QLatin1String("help.html")));
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QVERIFY(catcher.urls.isEmpty());
+    QVERIFY(control(form.get(), "Panel6")->isVisible());
+}
+
+void NavigationBarTest::escapeClosesTheInfoPanel_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("home page") << "glav";
+    QTest::newRow("rules viewer, lesson list focused") << "erezhe";
+    QTest::newRow("exercise page") << "Z24";
+}
+
+void NavigationBarTest::escapeClosesTheInfoPanel()
+{
+    QFETCH(QString, page);
+    auto form = makeForm();
+    if (page == QLatin1String("erezhe"))
+        QTest::mouseClick(control(form.get(), "Label33"), Qt::LeftButton);
+    else
+        form->showPage(page);
+    QWidget *panel = control(form.get(), "Panel6");
+    QTest::mouseClick(control(form.get(), "Image92"), Qt::LeftButton);
+    QVERIFY(panel->isVisible());
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QVERIFY(panel->isHidden());
+    QCOMPARE(form->currentPageName(), page);
+    // With the panel closed, Escape changes nothing.
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QVERIFY(panel->isHidden());
+    QCOMPARE(form->currentPageName(), page);
+    QTest::mouseClick(control(form.get(), "Image92"), Qt::LeftButton);
+    QVERIFY(panel->isVisible());
+}
+
+void NavigationBarTest::homeCardsWorkLikeTheirBarEntries_data()
+{
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("entryPicture");
+    QTest::addColumn<QString>("litFile");
+    QTest::addColumn<QString>("homeFile");
+    QTest::newRow("rules card") << "rulesCard" << "Label33" << "Image5" << "K2.bmp" << "fon_glav_er.bmp";
+    QTest::newRow("exercises card") << "exercisesCard" << "Label1" << "Image4" << "K1-2.bmp" << "fon_glav_zhat.bmp";
+}
+
+void NavigationBarTest::homeCardsWorkLikeTheirBarEntries()
+{
+    QFETCH(QString, card);
+    QFETCH(QString, entry);
+    QFETCH(QString, entryPicture);
+    QFETCH(QString, litFile);
+    QFETCH(QString, homeFile);
+    auto form = makeForm();
+    auto *home = control<QLabel>(form.get(), "Image95");
+    QWidget *c = control(form->page("glav"), card);
+    QVERIFY(c);
+    QVERIFY(c->isVisible());
+    QCOMPARE(c->cursor().shape(), Qt::PointingHandCursor);
+    // The card stands where the home picture draws it, inside the page.
+    QVERIFY(home->geometry().contains(c->geometry()));
+    QCOMPARE(form->childAt(c->mapTo(form.get(), c->rect().center())), c);
+
+    // Pointing at the card lights it and its bar entry; leaving puts both out.
+    leaveToBackground(form.get());
+    pointAt(c);
+    QVERIFY(shows(home, homeFile, false));
+    QVERIFY(shows(control<QLabel>(form.get(), entryPicture), litFile, true));
+    QCOMPARE(textColour(control(form.get(), entry)), colours::clRed);
+    QTest::mouseMove(home, QPoint(40, 40));
+    QVERIFY(shows(home, QStringLiteral("fon_glav.bmp"), false));
+    QCOMPARE(control(form.get(), entry)->font().pointSize(), 9);
+
+    // Where the bar entry leads, with what it shows there.
+    const auto shownState = [&form] {
+        QStringList state{form->currentPageName()};
+        if (form->currentPageName() == QLatin1String("erezhe"))
+            state << control<LessonBrowser>(form.get(), "WebBrowser1")->location();
+        if (form->currentPageName() == QLatin1String("zhat"))
+            state << QString::number(control(form.get(), "sScrollBox1")->isVisible())
+                  << QString::number(control(form.get(), "sScrollBox2")->isVisible());
+        return state;
+    };
+    QTest::mouseClick(control(form.get(), entry), Qt::LeftButton);
+    const QStringList byEntry = shownState();
+    QVERIFY(byEntry.constFirst() != QLatin1String("glav"));
+    // Away to the other screen or lesson, then home and the card.
+    form->navigation()->openMenuScreen(2);
+    form->navigation()->openLesson(5, 4);
+    QTest::mouseClick(control(form.get(), "Image2"), Qt::LeftButton);
+    QCOMPARE(form->currentPageName(), QStringLiteral("glav"));
+    QTest::mouseClick(c, Qt::LeftButton);
+    QCOMPARE(shownState(), byEntry);
 }
 
 void NavigationBarTest::windowBackgroundWritesTit1()

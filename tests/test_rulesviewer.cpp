@@ -13,10 +13,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
 using namespace kazgram;
@@ -110,6 +112,7 @@ class RulesViewerTest : public QObject
 private slots:
     void pageLayout();
     void lessonListNodes();
+    void pointingAtANodeShowsTheLessonTitle();
     void barOpensLessonOneWhateverWasShown();
     void clickingLesson17ThenNext();
     void nextOnLastLessonClearsSelectionThenDoesNothing();
@@ -167,6 +170,36 @@ void RulesViewerTest::lessonListNodes()
     QCOMPARE(tree->palette().color(QPalette::Text), colours::clWindowText);
     QCOMPARE(tree->viewport()->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(selectedNode(form.get()), -1);
+}
+
+void RulesViewerTest::pointingAtANodeShowsTheLessonTitle()
+{
+    auto form = makeForm();
+    form->navigation()->openRulesAtLessonOne();
+    QTreeWidget *tree = lessonList(form.get());
+    // The titles as the lesson sources write them: the <h1> and the Russian line.
+    const auto titleOf = [](int lesson) {
+        QFile source(QStringLiteral(KAZGRAM_SOURCE_DIR "/data/lessons/lesson%1.html").arg(lesson, 2, 10, QLatin1Char('0')));
+        if (!source.open(QIODevice::ReadOnly))
+            return QString();
+        const QString text = QString::fromUtf8(source.readAll());
+        const QRegularExpression kazakh(QStringLiteral("<h1>([^<]*)</h1>"));
+        const QRegularExpression russian(QStringLiteral("<p class=\"ru\">([^<]*)</p>"));
+        return kazakh.match(text).captured(1) + QLatin1Char('\n') + russian.match(text).captured(1);
+    };
+    int moves = 0;
+    for (int lesson : {1, 17, 16, 93}) {
+        QTreeWidgetItem *item = tree->topLevelItem(lesson - 1);
+        tree->scrollToItem(item);
+        const QString expected = titleOf(lesson);
+        QVERIFY(expected.size() > 2);
+        QTest::mouseMove(tree->viewport(), tree->visualItemRect(item).center() + QPoint(0, ++moves % 2));
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible() && QToolTip::text() == expected, 5000);
+        // The caption stays the lesson's number.
+        QCOMPARE(item->text(0), QStringLiteral("%1 сабақ").arg(lesson));
+    }
+    QTest::mouseMove(control(form.get(), "Image3"), QPoint(400, 600));
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
 }
 
 void RulesViewerTest::barOpensLessonOneWhateverWasShown()

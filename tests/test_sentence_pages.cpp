@@ -543,16 +543,22 @@ void SentencePagesTest::mendedWordsReachTheLearner()
 
 void SentencePagesTest::widestRowsStayOnTheSheetAndClearOfPictures_data()
 {
-    resetGivesBackTheStartLayout_data();
+    QTest::addColumn<QString>("page");
+    // Every box takes the widest word of its row (a word can fill several
+    // boxes); else each word wider than its box goes into a box of its own.
+    QTest::addColumn<bool>("sameWordEverywhere");
+    for (const char *page : {"Z16", "Z28", "Z50", "Z59", "Z107", "Z114", "Z118"})
+        QTest::newRow(page) << QString::fromLatin1(page) << false;
+    QTest::newRow("Z11") << QStringLiteral("Z11") << true;
 }
 
-// Each row at its widest (every word wider than its box dropped into a box
-// of its own) stays on the sheet, clear of the pictures and of every other
+// Each row at its widest (see the data) stays on the sheet, clear of the pictures and of every other
 // control; every word is whole in its tile or box; nothing reaches into the
 // band of the command buttons.
 void SentencePagesTest::widestRowsStayOnTheSheetAndClearOfPictures()
 {
     QFETCH(QString, page);
+    QFETCH(bool, sameWordEverywhere);
     QVERIFY(show(page));
     Engine *e = engine();
     QVERIFY(e);
@@ -571,7 +577,7 @@ void SentencePagesTest::widestRowsStayOnTheSheetAndClearOfPictures()
         std::sort(tiles.begin(), tiles.end(), [](QWidget *a, QWidget *b) { return a->width() > b->width(); });
         for (int k = 0; k < item.boxes.size(); ++k) {
             QWidget *box = w(item.boxes.at(k));
-            QWidget *tile = tiles.value(item.boxes.size() == 1 ? 0 : k);
+            QWidget *tile = tiles.value(sameWordEverywhere || item.boxes.size() == 1 ? 0 : k);
             if (tile && tile->width() > box->width())
                 dragTo(tile, box);
             const QString shown = Engine::boxText(box);

@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/form.h"
 #include "app/toolkitlanguage.h"
+#include "app/version.h"
 #include "content/contenttable.h"
 #include "exercises/frame/exercisepage.h"
 
@@ -50,7 +51,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kazgram"));
-    QApplication::setApplicationVersion(QStringLiteral(KAZGRAM_VERSION));
+    QApplication::setApplicationVersion(kazgram::programVersion());
     kazgram::installToolkitTranslations();
 
     QCommandLineParser parser;

@@ -50,11 +50,16 @@ bool loadPictureFile(const QString &fileName, QImage *image, QWidget *requester)
     QString reason;
     if (readPictureFile(QDir::current().filePath(fileName), image, &reason))
         return true;
+    showFileError(fileName, reason);
+    return false;
+}
+
+void showFileError(const QString &fileName, const QString &reason)
+{
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), pictureFileError(fileName, reason),
                     QMessageBox::Ok, requester ? requester->window() : nullptr);
     box.setTextFormat(Qt::PlainText);
     box.exec();
-    return false;
 }
 
 QPixmap transparentBitmap(const QImage &image)

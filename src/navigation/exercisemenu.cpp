@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -38,6 +39,14 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        if (m_fittedText != text() || m_fittedSize != size() || m_fittedFont != font()) {
+            m_fittedText = text();
+            m_fittedSize = size();
+            m_fittedFont = font();
+            m_captionFont = captionFont();
+            // The size the caption is drawn at, as the learner sees it.
+            setProperty("captionPointSize", m_captionFont.pointSizeF());
+        }
         const int state = isDown() ? 2 : underMouse() ? 1 : 0;
         const QColor ink = palette().color(QPalette::ButtonText);
         const qreal dpr = devicePixelRatioF();
@@ -81,18 +90,36 @@ private:
         p.setPen(QPen(border, 1.5));
         p.setBrush(fill);
         p.drawRoundedRect(r, 7, 7);
-        // The caption wraps; a caption too long for the button is drawn a
-        // little smaller rather than cut off.
-        const QRect textRect = rect().adjusted(4, 1, -4, -1);
-        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-        QFont drawn = font();
-        while (drawn.pointSizeF() > 8
-               && QFontMetrics(drawn).boundingRect(textRect, flags, text()).height() > textRect.height())
-            drawn.setPointSizeF(drawn.pointSizeF() - 0.5);
-        p.setFont(drawn);
+        p.setFont(m_captionFont);
         p.setPen(ink);
-        p.drawText(textRect, flags, text());
+        p.drawText(captionRect(), kCaptionFlags, text());
     }
+
+    static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+    // The caption may use the whole button inside its rounded border.
+    QRect captionRect() const { return rect().adjusted(2, 1, -2, -1); }
+
+    // The caption wraps at the button's font; a caption that does not fit
+    // whole (three lines do not fit the button's height) is drawn a little
+    // smaller rather than cut off.
+    QFont captionFont() const
+    {
+        const QRect area = captionRect();
+        QFont drawn = font();
+        while (drawn.pointSizeF() > 8) {
+            const QRect needed = QFontMetrics(drawn).boundingRect(area, kCaptionFlags, text());
+            if (needed.height() <= area.height() && needed.width() <= area.width())
+                break;
+            drawn.setPointSizeF(drawn.pointSizeF() - 0.5);
+        }
+        return drawn;
+    }
+
+    QString m_fittedText;
+    QSize m_fittedSize;
+    QFont m_fittedFont;
+    QFont m_captionFont;
 };
 
 QRect buttonGeometry(int topic)
@@ -197,12 +224,12 @@ void ExerciseMenu::buildTopicPage(const Topic &topic)
     pal.setColor(QPalette::WindowText, colours::clWhite);
     heading->setPalette(pal);
     heading->setAutoFillBackground(true);
-    // One to three lines, as many as the topic's name needs.
+    // Until the first click the heading shows the topic's name from its stored
+    // caption, without the number in front (the caption of topic 44 has none).
     QString name = QString::fromUtf8(topic.caption).simplified();
-    name = name.mid(name.indexOf(QLatin1Char(' ')) + 1);
+    static const QRegularExpression number(QStringLiteral("^\\d+\\.\\s*"));
+    name.remove(number);
     heading->setText(name);
-    const int headingHeight = qBound(17, heading->heightForWidth(kColumnWidth), 52);
-    heading->setGeometry(0, 0, kColumnWidth, headingHeight);
     m_headings.append(heading);
 
     QVector<QLabel *> links;
@@ -215,7 +242,7 @@ void ExerciseMenu::buildTopicPage(const Topic &topic)
         link->setWordWrap(true);
         link->setFont(timesNewRoman(kLinkRestSize));
         setTextLook(link, kLinkRestSize, colours::clNavy);
-        link->setGeometry((kColumnWidth - kLinkWidth) / 2, headingHeight + 19 + 25 * k, kLinkWidth, 19);
+        link->resize(kLinkWidth, 19);
         link->setCursor(Qt::PointingHandCursor);
         const QString exercise = exercises.at(k);
         attachPointerHandlers(link, {[this, exercise] {
@@ -227,6 +254,19 @@ void ExerciseMenu::buildTopicPage(const Topic &topic)
         links.append(link);
     }
     m_links.append(links);
+    placeTopicPage(topic.number);
+}
+
+void ExerciseMenu::placeTopicPage(int topic)
+{
+    // The heading is as tall as the text it shows needs (one to three lines),
+    // and the links stand under it.
+    QLabel *heading = m_headings[topic - 1];
+    const int headingHeight = qMax(17, heading->heightForWidth(kColumnWidth));
+    heading->setGeometry(0, 0, kColumnWidth, headingHeight);
+    const QVector<QLabel *> &links = m_links[topic - 1];
+    for (int k = 0; k < links.size(); ++k)
+        links[k]->move((kColumnWidth - kLinkWidth) / 2, headingHeight + 19 + 25 * k);
 }
 
 void ExerciseMenu::openScreen(int screen)
@@ -250,6 +290,7 @@ void ExerciseMenu::topicClick(const Topic &topic)
     const QVector<QLabel *> &links = m_links[topic.number - 1];
     for (int k = 0; k < links.size(); ++k)
         links[k]->setText(cs(QStringLiteral("d%1").arg(k + 1)));
+    placeTopicPage(topic.number);
 }
 
 } // namespace kazgram

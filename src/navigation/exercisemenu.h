@@ -29,6 +29,7 @@ public:
 private:
     QScrollArea *screenBox(QWidget *page, const QString &name, int height);
     void buildTopicPage(const Topic &topic);
+    void placeTopicPage(int topic);
     void topicClick(const Topic &topic);
 
     TForm1 *m_form;

@@ -2,6 +2,8 @@
 
 #include "common/colours.h"
 #include "app/form.h"
+#include "app/version.h"
+#include "common/outsidefiles.h"
 #include "common/picturefiles.h"
 #include "content/contenttable.h"
 #include "navigation/exercisemenu.h"
@@ -10,7 +12,10 @@
 #include "navigation/rulesviewer.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QUrl>
 
@@ -107,28 +112,9 @@ void Navigation::buildBar()
                                    [this] { loadPictureInto(Image2, QStringLiteral("glav1.bmp"), true); }});
 
     // The picture and the label of one entry share their handlers.
-    struct Entry
-    {
-        QLabel *picture;
-        QLabel *label;
-        const char *litFile;
-        const char *restFile;
-        const char *homeFile;
-        QColor colour;
-        std::function<void()> open;
-    };
-    const Entry entries[] = {
-        {Image5, Label33, "K2.bmp", "K1.bmp", "fon_glav_er.bmp", colours::clGreen, [this] { openRulesAtLessonOne(); }},
-        {Image4, Label1, "K1-2.bmp", "K1-1.bmp", "fon_glav_zhat.bmp", colours::clBlue, [this] { openMenuScreen(1); }},
-        {Image94, Label220, "K2-2.bmp", "K2-1.bmp", "fon_glav_zhat.bmp", colours::clBlue, [this] { openMenuScreen(2); }},
-    };
-    for (const Entry &e : entries) {
-        const PointerHandlers handlers{
-            e.open,
-            [this, e] { entryPointing(e.picture, QString::fromLatin1(e.litFile), e.label, QString::fromLatin1(e.homeFile)); },
-            [this, e] { entryLeaving(e.picture, QString::fromLatin1(e.restFile), e.label, e.colour); }};
-        attachPointerHandlers(e.picture, handlers);
-        attachPointerHandlers(e.label, handlers);
+    for (const BarEntry &e : barEntries()) {
+        attachPointerHandlers(e.picture, entryHandlers(e));
+        attachPointerHandlers(e.label, entryHandlers(e));
     }
 
     attachPointerHandlers(Image92, {[this] { showInfoPanel(); },
@@ -139,12 +125,49 @@ void Navigation::buildBar()
                                     [this] { loadPictureInto(Image96, QStringLiteral("close1.bmp"), true); }});
 }
 
+QVector<Navigation::BarEntry> Navigation::barEntries()
+{
+    return {
+        {Image5, Label33, "K2.bmp", "K1.bmp", "fon_glav_er.bmp", colours::clGreen, [this] { openRulesAtLessonOne(); }},
+        {Image4, Label1, "K1-2.bmp", "K1-1.bmp", "fon_glav_zhat.bmp", colours::clBlue, [this] { openMenuScreen(1); }},
+        {Image94, Label220, "K2-2.bmp", "K2-1.bmp", "fon_glav_zhat.bmp", colours::clBlue, [this] { openMenuScreen(2); }},
+    };
+}
+
+PointerHandlers Navigation::entryHandlers(const BarEntry &e)
+{
+    return {e.open,
+            [this, e] { entryPointing(e.picture, QString::fromLatin1(e.litFile), e.label, QString::fromLatin1(e.homeFile)); },
+            [this, e] { entryLeaving(e.picture, QString::fromLatin1(e.restFile), e.label, e.colour); }};
+}
+
 void Navigation::buildHomePage()
 {
     QWidget *glav = m_form->page(QStringLiteral("glav"));
     Image95 = pictureControl(glav, QStringLiteral("Image95"), QRect(0, 0, 833, 635), art::homePage(art::HomePage::TitleCard),
                              false);
     attachPointerHandlers(Image95, {[this] { hideInfoPanel(); }, {}, {}});
+
+    // The two cards of the home page are the rules entry and the first exercise
+    // entry of the bar: the same click, and pointing at a card lights it (the
+    // home picture's variant for the entry) together with its bar entry.
+    const QVector<BarEntry> entries = barEntries();
+    const struct
+    {
+        const char *name;
+        QRect geometry;
+        const BarEntry &entry;
+        const char *title;
+    } cards[] = {{"rulesCard", art::homePageCard(false), entries[0], "ЕРЕЖЕ"},
+                 {"exercisesCard", art::homePageCard(true), entries[1], "ЖАТТЫҒУ"}};
+    for (const auto &card : cards) {
+        auto *w = new QWidget(glav);
+        w->setObjectName(QString::fromLatin1(card.name));
+        w->setGeometry(card.geometry);
+        w->setAccessibleName(QString::fromUtf8(card.title));
+        w->setCursor(Qt::PointingHandCursor);
+        attachPointerHandlers(w, entryHandlers(card.entry));
+    }
 }
 
 void Navigation::buildInfoPanel()
@@ -152,34 +175,51 @@ void Navigation::buildInfoPanel()
     QLabel *Image97 = pictureControl(m_panel, QStringLiteral("Image97"), QRect(0, 0, 492, 474), art::infoPanel(), false);
     attachPointerHandlers(Image97, {[this] { hideInfoPanel(); }, {}, {}});
 
-    const QString siteCaption = QUrl(publisher::kWebSite).host();
-    const struct
-    {
-        const char *name;
-        QPoint place;
-        QString caption;
-        QUrl target;
-    } links[] = {
-        {"sWebLabel1", QPoint(104, 360), siteCaption, QUrl(publisher::kWebSite + publisher::kWebPath)},
-        {"sWebLabel2", QPoint(301, 360), publisher::kMailAddress,
-         QUrl(QStringLiteral("mailto:") + publisher::kMailAddress)},
-    };
-    for (const auto &link : links) {
-        auto *label = new QLabel(link.caption, m_panel);
-        label->setObjectName(QString::fromLatin1(link.name));
-        label->setTextFormat(Qt::PlainText);
-        QFont font = label->font();
-        font.setUnderline(true);
-        label->setFont(font);
-        setTextLook(label, kLinkSize, colours::clBlue);
-        label->move(link.place);
-        label->adjustSize();
-        label->setCursor(Qt::PointingHandCursor);
-        const QUrl target = link.target;
-        attachPointerHandlers(label, {[target] { QDesktopServices::openUrl(target); },
-                                      [label] { setTextLook(label, kLinkSize, colours::clRed); },
-                                      [label] { setTextLook(label, kLinkSize, colours::clBlue); }});
+    // The program's version as the project declares it; a click on it is a
+    // click on the panel's picture.
+    auto *version = new QLabel(QStringLiteral("Нұсқа %1 · Версия %1").arg(programVersion()), m_panel);
+    version->setObjectName(QStringLiteral("infoVersion"));
+    version->setTextFormat(Qt::PlainText);
+    version->setAlignment(Qt::AlignCenter);
+    version->setGeometry(20, 208, 452, 26);
+    version->setAttribute(Qt::WA_TransparentForMouseEvents);
+    version->setFont(timesNewRoman(13));
+    setTextLook(version, 13, art::palette::ink);
+
+    // The one link opens the help page shipped with the trainer.
+    auto *help = new QLabel(QStringLiteral("Анықтама · Справка"), m_panel);
+    help->setObjectName(QStringLiteral("sWebLabel1"));
+    help->setTextFormat(Qt::PlainText);
+    QFont font = help->font();
+    font.setUnderline(true);
+    help->setFont(font);
+    setTextLook(help, kLinkSize, colours::clBlue);
+    help->adjustSize();
+    help->move((m_panel->width() - help->width()) / 2, 360);
+    help->setCursor(Qt::PointingHandCursor);
+    attachPointerHandlers(help, {[this] { openHelpPage(); },
+                                 [help] { setTextLook(help, kLinkSize, colours::clRed); },
+                                 [help] { setTextLook(help, kLinkSize, colours::clBlue); }});
+
+    // Escape closes the panel; the key is taken only while the panel is shown.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_panel);
+    escape->setObjectName(QStringLiteral("infoPanelEscape"));
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &Navigation::hideInfoPanel);
+}
+
+void Navigation::openHelpPage()
+{
+    // From the run directory, like the lesson pictures; a missing file gets the
+    // standard error box instead of a browser's error page.
+    const QString path = QDir::current().absoluteFilePath(kHelpFile);
+    QFile file;
+    QString reason;
+    if (!openRegularFile(file, path, &reason)) {
+        showFileError(kHelpFile, reason);
+        return;
     }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void Navigation::hideInfoPanel()

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "navigation/controls.h"
+
+#include <QColor>
 #include <QObject>
 #include <QString>
+#include <QVector>
+
+#include <functional>
 
 class QLabel;
 class QWidget;
@@ -12,13 +18,9 @@ namespace kazgram {
 class ExerciseMenu;
 class RulesViewer;
 
-// The publisher's details shown on the info panel. The web link opens the
-// site's path "/kz"; the mail link opens a new mail to the address.
-namespace publisher {
-inline const QString kWebSite = QStringLiteral("https://kazgram.example");
-inline const QString kWebPath = QStringLiteral("/kz");
-inline const QString kMailAddress = QStringLiteral("info@kazgram.example");
-} // namespace publisher
+// The help page: a file of the run directory, opened in the system's browser by
+// the info panel's link.
+inline const QString kHelpFile = QStringLiteral("help.html");
 
 // The navigation bar along the left edge of the window, the home page, the
 // info panel, the rules viewer and the exercise menu.
@@ -45,9 +47,28 @@ public:
 private:
     void buildBar();
     void buildHomePage();
+    void buildHomeCard(const QString &name, const QRect &geometry, QLabel *entry);
+    void openHelpPage();
     void buildInfoPanel();
     QLabel *barLabel(const QString &name, int top, const QString &caption, const QColor &colour,
                      const QColor &background);
+
+    // An entry of the bar that opens a page: its picture and label, the picture
+    // files of its two states and of the home page while it is pointed at, the
+    // label's own colour, and what a click opens.
+    struct BarEntry
+    {
+        QLabel *picture;
+        QLabel *label;
+        const char *litFile;
+        const char *restFile;
+        const char *homeFile;
+        QColor colour;
+        std::function<void()> open;
+    };
+    // Rules, exercises (first screen), exercises (second screen).
+    QVector<BarEntry> barEntries();
+    PointerHandlers entryHandlers(const BarEntry &entry);
     void hideInfoPanel();
 
     // Handlers of the bar entries and the window background.

@@ -343,6 +343,11 @@ QImage windowBackground()
     return image;
 }
 
+QRect homePageCard(bool exercises)
+{
+    return QRect(exercises ? 441 : 92, 296, 300, 200);
+}
+
 QImage homePage(HomePage variant)
 {
     QImage image = pagePaper(26, 22);
@@ -366,9 +371,9 @@ QImage homePage(HomePage variant)
         bool rules;
     };
     const Card cards[] = {
-        {QRectF(92, 296, 300, 200), QStringLiteral("ЕРЕЖЕ"), QStringLiteral("93 сабақ: дыбыстардан синтаксиске дейін"),
+        {homePageCard(false), QStringLiteral("ЕРЕЖЕ"), QStringLiteral("93 сабақ: дыбыстардан синтаксиске дейін"),
          QStringLiteral("правила грамматики"), true},
-        {QRectF(441, 296, 300, 200), QStringLiteral("ЖАТТЫҒУ"), QStringLiteral("74 тақырып, 117 жаттығу"),
+        {homePageCard(true), QStringLiteral("ЖАТТЫҒУ"), QStringLiteral("74 тақырып, 117 жаттығу"),
          QStringLiteral("упражнения с проверкой"), false},
     };
     for (const Card &card : cards) {
@@ -425,30 +430,24 @@ QImage infoPanel()
     p.drawRect(QRectF(1.5, 1.5, 489, 471));
     shanyrak(p, QPointF(246, 82), 34, gold, 3);
     centredText(p, QRectF(20, 124, 452, 40), QStringLiteral("Қазақ тілінің грамматикасы"), serif(30, true), tealDark);
-    centredText(p, QRectF(20, 164, 452, 22), QStringLiteral("интерактивный курс грамматики казахского языка"),
-                serif(16), ink);
+    centredText(p, QRectF(20, 164, 452, 22), QStringLiteral("Грамматика казахского языка"), serif(16), ink);
     p.setPen(QPen(gold, 1.5));
     p.drawLine(QPointF(126, 198), QPointF(366, 198));
-    centredText(p, QRectF(20, 208, 452, 26), QStringLiteral("«Тіл әлемі» оқу орталығы"), serif(21, true), ink);
-    centredText(p, QRectF(20, 236, 452, 22), QStringLiteral("010000, Астана қ., Мысал көшесі, 1"), serif(16), ink);
-    centredText(p, QRectF(20, 258, 452, 22), QStringLiteral("Тел.: +7 (700) 000-00-00"), serif(16), ink);
+    // The version line (a label of the panel) stands between the rule and the course.
+    centredText(p, QRectF(20, 246, 452, 24), QStringLiteral("93 ереже сабағы · 74 тақырып · 117 жаттығу"), serif(17),
+                ink);
+    centredText(p, QRectF(20, 270, 452, 22), QStringLiteral("93 урока с правилами · 74 темы · 117 упражнений"),
+                serif(15), QColor(110, 100, 80));
 
-    // Globe above the web address, letter above the mail address.
-    const QPointF globe(152, 328), letter(390, 328);
-    p.setPen(QPen(teal, 2.2));
-    p.setBrush(QColor(220, 240, 238));
-    p.drawEllipse(globe, 20, 20);
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(globe, 9, 20);
-    p.drawLine(globe - QPointF(20, 0), globe + QPointF(20, 0));
-    p.drawLine(globe - QPointF(0, 20), globe + QPointF(0, 20));
-    p.drawLine(globe + QPointF(-17, -10), globe + QPointF(17, -10));
-    p.drawLine(globe + QPointF(-17, 10), globe + QPointF(17, 10));
-    p.setBrush(QColor(255, 250, 235));
-    const QRectF env(letter.x() - 24, letter.y() - 16, 48, 32);
-    p.drawRoundedRect(env, 3, 3);
-    p.drawPolyline(QPolygonF{env.topLeft(), QPointF(env.center().x(), env.center().y() + 3), env.topRight()});
-    centredText(p, QRectF(20, 420, 452, 22), QStringLiteral("Панельді жабу үшін суретті басыңыз"), serif(14),
+    // A book above the link to the help page.
+    const QPointF book(246, 330);
+    p.setPen(Qt::NoPen);
+    p.setBrush(teal);
+    p.drawEllipse(book, 21, 21);
+    bookGlyph(p, book + QPointF(0, 1), 42, Qt::white);
+    centredText(p, QRectF(20, 410, 452, 20), QStringLiteral("Жабу үшін панельді шертіңіз немесе Esc пернесін басыңыз"),
+                serif(14), QColor(120, 110, 90));
+    centredText(p, QRectF(20, 430, 452, 20), QStringLiteral("Закрыть: щелчок по панели или клавиша Esc"), serif(14),
                 QColor(120, 110, 90));
     return image;
 }

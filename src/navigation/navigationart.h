@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 // The pictures of the navigation bar, the home page, the info panel, the rules
@@ -35,10 +36,12 @@ QImage barIcon(BarIcon icon, bool lit);
 // The variants of the home page picture (833 x 635).
 enum class HomePage { TitleCard, Plain, Rules, Exercises };
 QImage homePage(HomePage variant);
+// Where the home page draws its rules card and its exercises card.
+QRect homePageCard(bool exercises);
 
 // The window background behind the navigation bar (912 x 640).
 QImage windowBackground();
-// The info panel picture (492 x 474): course, publisher, address, link icons.
+// The info panel picture (492 x 474): the course, its size, the help icon.
 QImage infoPanel();
 // Background of the rules viewer page (833 x 635).
 QImage rulesBackground();

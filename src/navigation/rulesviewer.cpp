@@ -8,6 +8,8 @@
 #include "navigation/controls.h"
 
 #include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -125,9 +127,12 @@ RulesViewer::RulesViewer(TForm1 *form, QObject *parent)
     sTreeView1->setPalette(treePalette);
     // ImageList1: its first image is the icon of every lesson, selected or not.
     const QIcon ImageList1(QPixmap::fromImage(art::lessonIcon()));
+    // Pointing at a node shows the lesson's title, in Kazakh and in Russian.
+    const QHash<int, QString> titles = lessonTitles();
     for (int i = 0; i < kLessonCount; ++i) {
         auto *node = new QTreeWidgetItem(sTreeView1, QStringList(QStringLiteral("%1 сабақ").arg(i + 1)));
         node->setIcon(0, ImageList1);
+        node->setToolTip(0, titles.value(i + 1));
     }
     // A click anywhere in the list counts; the selection has moved by then.
     attachPointerHandlers(sTreeView1->viewport(), {[this] { sTreeView1Click(); }, {}, {}});
@@ -159,6 +164,30 @@ RulesViewer::RulesViewer(TForm1 *form, QObject *parent)
     Image6->setScaledContents(true);
     Image6->setCursor(Qt::PointingHandCursor);
     attachPointerHandlers(Image6, {[this] { Image6Click(); }, {}, {}});
+}
+
+QHash<int, QString> RulesViewer::lessonTitles()
+{
+    // Built from the lesson sources: number, Kazakh title, Russian title, by tabs.
+    QHash<int, QString> titles;
+    QFile file(QStringLiteral(":/lessons/titles.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return titles;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        bool ok = false;
+        const int lesson = fields.value(0).toInt(&ok);
+        if (!ok || fields.size() < 3)
+            continue;
+        QStringList shown;
+        for (const QString &title : fields.mid(1, 2)) {
+            if (!title.isEmpty())
+                shown.append(title);
+        }
+        titles.insert(lesson, shown.join(QLatin1Char('\n')));
+    }
+    return titles;
 }
 
 QString RulesViewer::lessonPath(int lesson)

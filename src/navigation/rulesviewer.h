@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QScrollArea>
@@ -53,6 +54,9 @@ public:
     void open(int lesson, int node);
     // The picture of a lesson: the current directory, "/page", the number, ".jpg".
     static QString lessonPath(int lesson);
+    // The hint of each lesson's node: its Kazakh title, a line break, its
+    // Russian title (lesson number to hint; a lesson without a source has none).
+    static QHash<int, QString> lessonTitles();
 
 private:
     void sTreeView1Click();

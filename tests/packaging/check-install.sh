@@ -16,10 +16,10 @@ app=example.kazgram.trainer
 files="$prefix/share/kazgram"
 [ -x "$prefix/bin/kazgram" ] || fail "no program in bin/"
 [ -x "$prefix/bin/kazgram-start" ] || fail "no launcher in bin/"
-for f in kaz.ini galochka.bmp krestik.bmp glav1.bmp fon_glav.bmp page1.jpg page93.jpg; do
+for f in kaz.ini help.html galochka.bmp krestik.bmp glav1.bmp fon_glav.bmp page1.jpg page93.jpg; do
   [ -f "$files/$f" ] || fail "$f is not in share/kazgram/"
 done
-[ "$(find "$files" -type f | wc -l)" -eq "$(find "$build/run" -maxdepth 1 -type f \( -name kaz.ini -o -name '*.bmp' -o -name 'page*.jpg' \) | wc -l)" ] \
+[ "$(find "$files" -type f | wc -l)" -eq "$(find "$build/run" -maxdepth 1 -type f \( -name kaz.ini -o -name help.html -o -name '*.bmp' -o -name 'page*.jpg' \) | wc -l)" ] \
   || fail "share/kazgram/ does not hold exactly the run-time files"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$app.svg" ] || fail "no icon"
 

@@ -1,13 +1,20 @@
 // The course audit's solver for drag-and-drop pages: it drags the tile of
 // each key onto its box or list with real mouse presses, moves and releases,
-// then a wrong arrangement, and checks marks and start state.
+// then a wrong arrangement, and checks marks and start state. Where a drop
+// shows a drop-down that appends a suffix to the box, it drags the stem and
+// then chooses the suffix that completes the key.
 #include "exercises/dragdrop/dragdropengine.h"
+#include "exercises/dropdown/dropdownengine.h"
 #include "exercises/frame/pagebackground.h"
+#include "support/solver_dropdown.h"
 #include "support/solvers.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QSet>
 #include <QTest>
+
+#include <optional>
 
 using namespace kazgram;
 using kazgram::dragdrop::Engine;
@@ -89,6 +96,48 @@ void fillAndReturn(ExercisePage &page, Engine &e)
     }
 }
 
+// The drop-down that a drop on box `k` of the item shows, when a drop-down
+// engine of the page appends its choice to that box, with the values of its
+// entries (none where an entry writes nothing).
+struct Suffixes
+{
+    QComboBox *combo = nullptr;
+    QList<std::optional<QString>> values;
+};
+
+Suffixes suffixesOf(ExercisePage &page, const Item &item, int k)
+{
+    Suffixes s;
+    if (k >= item.reveal.size())
+        return s;
+    const QString name = item.reveal.at(k);
+    for (PageEngine *engine : page.engines()) {
+        const auto *choices = qobject_cast<const dropdown::DropdownEngine *>(engine);
+        if (!choices)
+            continue;
+        for (const dropdown::Item &i : choices->config().items) {
+            for (const dropdown::Gap &g : i.gaps) {
+                if (g.combo != name || !g.appends || g.label != item.boxes.at(k))
+                    continue;
+                s.combo = page.controlAs<QComboBox>(name);
+                for (const dropdown::OptionEntry &entry : choices->entries(name))
+                    s.values.append(entry.value ? std::optional<QString>(entry.value->value()) : std::nullopt);
+            }
+        }
+    }
+    return s;
+}
+
+// The entry whose value completes `stem` to `key`, or -1.
+int completing(const Suffixes &s, const QString &stem, const QString &key)
+{
+    for (int j = 0; j < s.values.size(); ++j) {
+        if (s.values.at(j) && stem + *s.values.at(j) == key)
+            return j;
+    }
+    return -1;
+}
+
 void answerBoxes(ExercisePage &page, Engine &e, bool correct)
 {
     if (e.config().rule == dragdrop::Rule::Move && correct)
@@ -101,20 +150,51 @@ void answerBoxes(ExercisePage &page, Engine &e, bool correct)
             continue;
         for (int k = 0; k < item.boxes.size(); ++k) {
             const QString key = e.keyText(item.keys.at(k));
+            const Suffixes suffixes = suffixesOf(page, item, k);
             const int n = int(item.accepts.size());
-            for (int step = 0; step < n; ++step) {
-                // Right: the first tile that writes the key. Wrong: a tile of the
-                // group that writes something else, tried from a place that moves
-                // on with the item and the box, so that on pages whose items share
-                // their tiles every tile gets dragged somewhere, and tiles used up
-                // by a drop leave a wrong one for the last box too.
-                const QString name = item.accepts.at(correct ? step : (i + k + 1 + step) % n);
-                QWidget *tile = page.control(name);
-                if (!usable(tile) || (e.consumesTiles() && used.contains(name)) || (e.dropText(tile) == key) != correct)
-                    continue;
-                dragTo(tile, page.control(item.boxes.at(k)));
-                used.insert(name);
-                break;
+            // A box whose suffix is chosen after the drop can also be answered
+            // wrong with its own stem (and a wrong suffix): the last pass when
+            // the tiles used up before left no other.
+            const int passes = suffixes.combo && !correct ? 2 : 1;
+            bool done = false;
+            for (int pass = 0; pass < passes && !done; ++pass) {
+                for (int step = 0; step < n && !done; ++step) {
+                    // Right: the first tile that writes the key. Wrong: a tile of the
+                    // group that writes something else, tried from a place that moves
+                    // on with the item and the box, so that on pages whose items share
+                    // their tiles every tile gets dragged somewhere, and tiles used up
+                    // by a drop leave a wrong one for the last box too.
+                    const QString name = item.accepts.at(correct ? step : (i + k + 1 + step) % n);
+                    QWidget *tile = page.control(name);
+                    if (!usable(tile) || (e.consumesTiles() && used.contains(name)))
+                        continue;
+                    const QString stem = e.dropText(tile);
+                    const int suffix = suffixes.combo ? completing(suffixes, stem, key) : -1;
+                    if (pass == 0 && (suffixes.combo ? suffix >= 0 : stem == key) != correct)
+                        continue;
+                    QWidget *box = page.control(item.boxes.at(k));
+                    dragTo(tile, box);
+                    used.insert(name);
+                    done = true;
+                    if (!suffixes.combo)
+                        continue;
+                    // The drop shows the drop-down; the right suffix, or one that
+                    // makes some other word.
+                    QVERIFY2(suffixes.combo->isVisible(), qPrintable(suffixes.combo->objectName()));
+                    int entry = suffix;
+                    const int m = int(suffixes.values.size());
+                    for (int j = 0; !correct && j < m; ++j) {
+                        entry = (i + step + j) % m;
+                        if (suffixes.values.at(entry).value_or(QString()).size() > 0
+                            && stem + *suffixes.values.at(entry) != key)
+                            break;
+                    }
+                    chooseByKeyboard(suffixes.combo, entry);
+                    if (QTest::currentTestFailed())
+                        return;
+                    QCOMPARE(Engine::boxText(box), stem + suffixes.values.at(entry).value_or(QString()));
+                    QVERIFY2(suffixes.combo->isHidden(), qPrintable(suffixes.combo->objectName()));
+                }
             }
         }
     }
@@ -182,6 +262,12 @@ void verifyStart(ExercisePage &page, PageEngine &engine)
         // What follows a row (the rest of a sentence after its slot) is back in place too.
         for (const QString &control : item.trail)
             QCOMPARE(page.control(control)->geometry(), e->startGeometry(control));
+        // What the drops revealed is put away again; a drop-down with no entry selected.
+        for (const QString &control : item.reveal) {
+            QCOMPARE(page.control(control)->isVisibleTo(page.widget()), page.description().control(control)->visible);
+            if (const auto *combo = page.controlAs<QComboBox>(control))
+                QCOMPARE(combo->currentIndex(), -1);
+        }
     }
     if (e->consumesTiles()) {
         for (const QString &name : e->config().tiles) {

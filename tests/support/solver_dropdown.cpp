@@ -146,6 +146,10 @@ void answer(ExercisePage &page, PageEngine &pageEngine, bool correct)
     QSet<int> &skipped = unopened()[&pageEngine];
     skipped.clear();
     for (int i = 0; i < engine.config().items.size() && !QTest::currentTestFailed(); ++i) {
+        // A gap that is not judged completes another engine's answer, which
+        // that engine's solver builds (a stem dropped, then its suffix chosen).
+        if (!engine.config().items.at(i).judged)
+            continue;
         const QString combo = engine.config().items.at(i).gaps.first().combo;
         if (!page.control(combo)->isVisible() && !page.description().control(combo)->visible) {
             skipped.insert(i);
@@ -160,6 +164,8 @@ void verifyJudged(ExercisePage &page, PageEngine &pageEngine, bool correct)
     auto &engine = static_cast<DropdownEngine &>(pageEngine);
     const QSet<int> skipped = unopened().value(&pageEngine);
     for (int i = 0; i < engine.config().items.size(); ++i) {
+        if (!engine.config().items.at(i).judged)
+            continue;
         const QString &name = engine.config().items.at(i).mark;
         auto *mark = page.controlAs<PictureBox>(name);
         QVERIFY2(mark->isVisible() != skipped.contains(i), qPrintable(name));
@@ -173,9 +179,12 @@ void verifyStart(ExercisePage &page, PageEngine &pageEngine)
     auto &engine = static_cast<DropdownEngine &>(pageEngine);
     const dropdown::Behaviour &b = engine.config().behaviour;
     for (const dropdown::Item &item : engine.config().items) {
-        QVERIFY2(!page.controlAs<PictureBox>(item.mark)->isVisible(), qPrintable(item.mark));
+        if (item.judged)
+            QVERIFY2(!page.controlAs<PictureBox>(item.mark)->isVisible(), qPrintable(item.mark));
         for (const Gap &gap : item.gaps) {
-            QCOMPARE(captionOf(page.control(gap.label)), QString());
+            // The answer of a gap that is not judged is its owner's to reset.
+            if (item.judged)
+                QCOMPARE(captionOf(page.control(gap.label)), QString());
             for (const QString &combo : gap.combos()) {
                 const auto *box = page.controlAs<QComboBox>(combo);
                 const bool visible = b.resetDropDowns == QLatin1String("all") || page.description().control(combo)->visible;

@@ -1,6 +1,7 @@
-// Renders the window on the home page, the rules viewer and both exercise menu
-// screens into PNG files. Run it with the run directory as the current
-// directory, so the window finds its picture files and lessons.
+// Renders the window on the home page, the info panel, the rules viewer and the
+// exercise menu (both screens, and topic 44) into PNG files. Run it with the
+// run directory as the current directory, so the window finds its picture
+// files and lessons.
 #include "app/form.h"
 #include "content/contenttable.h"
 #include "navigation/navigation.h"
@@ -90,8 +91,14 @@ int main(int argc, char *argv[])
                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(rules, &move);
     }
-    if (QWidget *panel = form.findChild<QWidget *>(QStringLiteral("Panel6")))
-        panel->show();
+    // The info panel opens as the info entry's click opens it.
+    if (QWidget *info = form.findChild<QWidget *>(QStringLiteral("Image92"))) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(type, QPointF(25, 25), info->mapToGlobal(QPointF(25, 25)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(info, &click);
+        }
+    }
     ok = save(form, out, QStringLiteral("info-panel.png")) && ok;
     if (QWidget *panel = form.findChild<QWidget *>(QStringLiteral("Panel6")))
         panel->hide();
@@ -110,5 +117,10 @@ int main(int argc, char *argv[])
     form.navigation()->openMenuScreen(2);
     clickTopic(form, "sSpeedButton559");
     ok = save(form, out, QStringLiteral("menu-screen2.png")) && ok;
+
+    // Topic 44: a caption without a number and a heading of three lines.
+    form.navigation()->openMenuScreen(2);
+    clickTopic(form, "sSpeedButton558");
+    ok = save(form, out, QStringLiteral("menu-topic44.png")) && ok;
     return ok ? 0 : 1;
 }

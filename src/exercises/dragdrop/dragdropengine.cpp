@@ -5,6 +5,7 @@
 #include "exercises/dragdrop/dragcontroller.h"
 #include "exercises/frame/exercisepage.h"
 
+#include <QComboBox>
 #include <QMessageBox>
 
 namespace kazgram::dragdrop {
@@ -13,9 +14,19 @@ namespace {
 
 const QStringList kBoxClasses{QStringLiteral("edit"), QStringLiteral("label")};
 
-Key parseKey(const json::Node &n, const PageDescription &desc)
+// A key: "мен", {"cs": name}, {"caption": control}; where `joined` allows
+// it, also a list of these read one after the other ([{"cs": "z67_1"}, "ды"]).
+Key parseKey(const json::Node &n, const PageDescription &desc, bool joined = false)
 {
     Key k;
+    if (joined && n.isArray()) {
+        k.type = Key::Type::Joined;
+        for (const json::Node &part : n.elements())
+            k.parts.push_back(parseKey(part, desc));
+        if (k.parts.empty())
+            n.error(QStringLiteral("a joined key needs at least one part"));
+        return k;
+    }
     if (n.isString()) {
         k.text = n.toString();
         return k;
@@ -37,7 +48,7 @@ QList<Key> parseKeys(const json::Node &n, const PageDescription &desc)
 {
     QList<Key> keys;
     for (const json::Node &k : n.elements())
-        keys.append(parseKey(k, desc));
+        keys.append(parseKey(k, desc, true));
     return keys;
 }
 
@@ -232,6 +243,12 @@ QString Engine::keyText(const Key &key) const
     switch (key.type) {
     case Key::Type::Content: return cs(key.text);
     case Key::Type::Caption: return boxText(page().control(key.text));
+    case Key::Type::Joined: {
+        QString out;
+        for (const Key &part : key.parts)
+            out += keyText(part);
+        return out;
+    }
     case Key::Type::Literal: break;
     }
     return key.text;
@@ -317,10 +334,21 @@ void Engine::dropOnBox(const Item &item, int index, QWidget *box, QWidget *tile)
         tile->hide();
         break;
     }
-    if (index < item.reveal.size()) {
-        if (QWidget *w = page().control(item.reveal.at(index)))
-            w->show();
+    if (index < item.reveal.size())
+        reveal(page().control(item.reveal.at(index)), true);
+}
+
+// A revealed drop-down offers its entries afresh: no entry selected, its edit
+// field empty, whatever was chosen there before the drop.
+void Engine::reveal(QWidget *control, bool visible)
+{
+    if (!control)
+        return;
+    if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        combo->setCurrentIndex(-1);
+        combo->clearEditText();
     }
+    control->setVisible(visible);
 }
 
 void Engine::dropOnList(const Item &item, QWidget *tile)
@@ -453,9 +481,8 @@ void Engine::reset()
             continue;
         // Controls a drop revealed go back to their design visibility.
         for (const QString &name : item.reveal) {
-            const ControlSpec *design = p.description().control(name);
-            if (QWidget *w = p.control(name); w && design)
-                w->setVisible(design->visible);
+            if (const ControlSpec *design = p.description().control(name))
+                reveal(p.control(name), design->visible);
         }
         QStringList geometryControls = item.boxes;
         geometryControls += item.trail;

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace kazgram {
 
@@ -29,13 +30,15 @@ enum class Rule {
     List,   // the caption becomes the last line of a list; the tile is used up
 };
 
-// An answer key: a literal, a content string read at check time, or the
-// current caption of a control of the page.
+// An answer key: a literal, a content string read at check time, the
+// current caption of a control of the page, or several of these joined
+// (a stem's content string and the suffix a drop-down appends to it).
 struct Key
 {
-    enum class Type { Literal, Content, Caption };
+    enum class Type { Literal, Content, Caption, Joined };
     Type type = Type::Literal;
-    QString text; // the literal, the content string name, or the control name
+    QString text;           // the literal, the content string name, or the control name
+    std::vector<Key> parts; // joined: the parts, read one after the other
 };
 
 // The unit one result mark judges (or, on a list, one line mark per line).
@@ -49,7 +52,7 @@ struct Item
     QStringList accepts;    // the tiles its boxes act on (default: all tiles of the engine)
     QList<int> resetLefts;  // reflow: left edge of each box after the reset (default: its design left)
     QStringList trail;      // reflow: controls laid out behind the last box, moved with the row
-    QStringList reveal;     // controls shown after any drop on the box of the same index
+    QStringList reveal;     // controls shown after any drop on the box of the same index (a drop-down afresh)
     bool judged = true;     // false: takes drops but never gets a mark
     bool resettable = true; // false: the reset leaves its boxes alone
 };
@@ -128,6 +131,7 @@ private:
     void dropOnList(const Item &item, QWidget *tile);
     void returnToBank(QWidget *box);
     void useUp(QWidget *tile);
+    void reveal(QWidget *control, bool visible);
     void layOut(const Item &item);
     bool itemUnanswered(const Item &item) const;
     static void setBoxText(QWidget *box, const QString &text);

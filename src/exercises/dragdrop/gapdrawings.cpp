@@ -1,6 +1,7 @@
 // Pictures of the gap-filling and word-bank pages that no emoji shows: the
 // dombra, the steering wheel and the waiter of Z8's story, the singer of Z18
-// and the snowed-in road of Z97.
+// and the snowed-in road of Z97. The dombra also stands for the player of a
+// күй on Z64.
 #include "exercises/dragdrop/drawings.h"
 
 #include "exercises/frame/drawings.h"
@@ -374,7 +375,7 @@ void paintSnowstorm(QPainter &p, const QRectF &r)
 
 void registerGapDrawings()
 {
-    registerDrawing(QStringLiteral("z8-dombra"), paintDombra);
+    registerDrawing(QStringLiteral("dombra"), paintDombra);
     registerDrawing(QStringLiteral("z8-steering-wheel"), paintSteeringWheel);
     registerDrawing(QStringLiteral("z8-waiter"), paintWaiter);
     registerDrawing(QStringLiteral("z18-singer"), paintSinger);

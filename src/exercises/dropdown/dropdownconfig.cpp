@@ -130,7 +130,7 @@ private:
         if (n.isMissing())
             return;
         n.allowOnly({"judge", "choiceColour", "marksFirst", "fifthSkipsEmpty", "fifthKeepsIndex", "resetKeepsIndex",
-                     "resetShowsSeparators", "resetDropDowns", "cutToInside"});
+                     "resetShowsSeparators", "resetDropDowns", "cutToInside", "listInAnswerFont"});
         Behaviour &b = m_c.behaviour;
         if (n.has(QStringLiteral("judge")))
             b.judge = n.field(QStringLiteral("judge")).toChoice({QStringLiteral("key"), QStringLiteral("values")});
@@ -145,6 +145,7 @@ private:
             b.resetDropDowns = n.field(QStringLiteral("resetDropDowns"))
                                    .toChoice({QStringLiteral("all"), QStringLiteral("design")});
         b.cutToInside = n.optional(QStringLiteral("cutToInside")).toBool(b.cutToInside);
+        b.listInAnswerFont = n.optional(QStringLiteral("listInAnswerFont")).toBool(b.listInAnswerFont);
     }
 
     void parseList(const json::Node &n)
@@ -186,7 +187,7 @@ private:
         return combo;
     }
 
-    Gap parseGap(const json::Node &n)
+    Gap parseGap(const json::Node &n, bool judged)
     {
         Gap g;
         g.label = m_desc.controlRef(n.field(QStringLiteral("label")), kAnswer);
@@ -207,7 +208,10 @@ private:
         }
         if (n.has(QStringLiteral("opens")))
             g.opens = m_desc.controlRef(n.field(QStringLiteral("opens")), kCombo);
-        g.key = parseText(n.field(QStringLiteral("key")));
+        if (judged)
+            g.key = parseText(n.field(QStringLiteral("key")));
+        else if (n.has(QStringLiteral("key")))
+            n.field(QStringLiteral("key")).error(QStringLiteral("a gap that is not judged has no key"));
         return g;
     }
 
@@ -218,19 +222,23 @@ private:
             return;
         }
         Item item;
+        item.judged = n.optional(QStringLiteral("judged")).toBool(true);
         if (n.has(QStringLiteral("gaps"))) {
-            n.allowOnly({"mark", "gaps"});
+            n.allowOnly({"mark", "gaps", "judged"});
             for (const json::Node &g : n.field(QStringLiteral("gaps")).elements()) {
                 g.allowOnly({"label", "combo", "second", "separator", "chained", "opens", "appends", "key"});
-                item.gaps.append(parseGap(g));
+                item.gaps.append(parseGap(g, item.judged));
             }
             if (item.gaps.isEmpty())
                 n.field(QStringLiteral("gaps")).error(QStringLiteral("an item needs at least one gap"));
         } else {
-            n.allowOnly({"mark", "label", "combo", "second", "separator", "chained", "opens", "appends", "key"});
-            item.gaps.append(parseGap(n));
+            n.allowOnly({"mark", "label", "combo", "second", "separator", "chained", "opens", "appends", "key", "judged"});
+            item.gaps.append(parseGap(n, item.judged));
         }
-        item.mark = m_desc.controlRef(n.field(QStringLiteral("mark")), kMark);
+        if (item.judged)
+            item.mark = m_desc.controlRef(n.field(QStringLiteral("mark")), kMark);
+        else if (n.has(QStringLiteral("mark")))
+            n.field(QStringLiteral("mark")).error(QStringLiteral("an item that is not judged has no mark"));
         m_c.items.append(item);
     }
 
@@ -257,7 +265,7 @@ private:
             g.label = labels.at(i);
             g.combo = comboRef(json::Node(nullptr, combos.at(i), combosNode.path(), combosNode.errors()));
             g.key = parseText(keys.at(i));
-            m_c.items.append(Item{marks.at(i), {g}});
+            m_c.items.append(Item{marks.at(i), {g}, true});
         }
     }
 
@@ -303,9 +311,24 @@ QStringList DropdownConfig::answerTexts(const QString &control, const PageDescri
                 }
             }
             if (gap.appends) {
-                const ControlSpec *answer = page.control(control);
-                for (QString &t : texts)
-                    t.prepend(answer ? answer->text : QString());
+                // What the answer holds before the choice: whatever the page's
+                // engines of other kinds write into it (a dropped stem), or,
+                // where none does, its design text.
+                QStringList bases;
+                for (const EngineBlock &e : page.engines) {
+                    if (e.config && e.kind != QLatin1String("dropdown"))
+                        bases += e.config->answerTexts(control, page);
+                }
+                if (bases.isEmpty()) {
+                    const ControlSpec *answer = page.control(control);
+                    bases.append(answer ? answer->text : QString());
+                }
+                QStringList joined;
+                for (const QString &base : std::as_const(bases)) {
+                    for (const QString &t : std::as_const(texts))
+                        joined.append(base + t);
+                }
+                texts = joined;
             }
             out += texts;
         }

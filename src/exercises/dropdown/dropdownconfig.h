@@ -57,11 +57,14 @@ struct Gap
 };
 
 // One judged item: its result mark and its gaps (most items have one; a
-// word with two gaps is judged by one mark).
+// word with two gaps is judged by one mark). An item that is not judged has
+// neither mark nor key: its drop-down writes into an answer that another
+// engine of the page owns, judges and resets (a suffix after a dropped stem).
 struct Item
 {
     QString mark;
     QList<Gap> gaps;
+    bool judged = true;
 };
 
 
@@ -91,6 +94,9 @@ struct Behaviour
     // when the page is built: only its list button shows, clicks beside it
     // reach the page.
     bool cutToInside = false;
+    // The open list shows its entries in the font of the gap's answer, as
+    // they will stand in the word, and is as wide as they need.
+    bool listInAnswerFont = false;
 };
 
 class DropdownConfig : public EngineConfig

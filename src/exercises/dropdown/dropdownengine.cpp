@@ -3,6 +3,7 @@
 #include "exercises/frame/controls.h"
 #include "exercises/frame/exercisepage.h"
 
+#include <QAbstractItemView>
 #include <QRegion>
 
 namespace kazgram::dropdown {
@@ -35,6 +36,14 @@ DropdownEngine::DropdownEngine(ExercisePage &page, const DropdownConfig &config)
         b->clearEditText();
         if (m_config.behaviour.cutToInside)
             b->setMask(QRegion(QRect(QPoint(1, 5), QPoint(b->width() - 2, b->height() - 6))));
+        if (m_config.behaviour.listInAnswerFont) {
+            const Gap *gap = m_gapOf.value(name).first;
+            if (const QWidget *answer = gap ? page.control(gap->label) : nullptr) {
+                for (int i = 0; i < b->count(); ++i)
+                    b->setItemData(i, answer->font(), Qt::FontRole);
+                b->view()->setFont(answer->font());
+            }
+        }
         connect(b, &QComboBox::activated, this, [this, name](int index) { choose(name, index); });
     }
 }
@@ -155,6 +164,8 @@ bool DropdownEngine::check()
             ExercisePage::showMark(page().controlAs<PictureBox>(item.mark));
     }
     for (const Item &item : m_config.items) {
+        if (!item.judged)
+            continue;
         PictureBox *mark = page().controlAs<PictureBox>(item.mark);
         bool correct = false;
         if (!judged(item, &correct)) {
@@ -179,10 +190,12 @@ void DropdownEngine::showDropDown(ChoiceBox *b, bool keepIndex)
     b->show();
 }
 
-// Empties the gap and offers its drop-downs again.
-void DropdownEngine::openGap(const Gap &gap, bool keepIndex, bool byReset)
+// Empties the gap and offers its drop-downs again. The answer of an item that
+// is not judged belongs to another engine, which resets it.
+void DropdownEngine::openGap(const Gap &gap, bool keepIndex, bool byReset, bool ownsAnswer)
 {
-    setAnswerText(gap.label, QString());
+    if (ownsAnswer)
+        setAnswerText(gap.label, QString());
     const bool toDesign = byReset && m_config.behaviour.resetDropDowns == QLatin1String("design");
     for (const QString &combo : gap.combos()) {
         ChoiceBox *b = box(combo);
@@ -204,7 +217,7 @@ void DropdownEngine::reset()
     for (const Item &item : m_config.items) {
         ExercisePage::hideMark(page().controlAs<PictureBox>(item.mark));
         for (const Gap &gap : item.gaps)
-            openGap(gap, m_config.behaviour.resetKeepsIndex, true);
+            openGap(gap, m_config.behaviour.resetKeepsIndex, true, item.judged);
     }
 }
 
@@ -214,13 +227,13 @@ void DropdownEngine::reset()
 void DropdownEngine::fifth()
 {
     for (const Item &item : m_config.items) {
-        if (holdsKey(item))
+        if (!item.judged || holdsKey(item))
             continue;
         if (m_config.behaviour.fifthSkipsEmpty && allEmpty(item))
             continue;
         ExercisePage::hideMark(page().controlAs<PictureBox>(item.mark));
         for (const Gap &gap : item.gaps) {
-            openGap(gap, m_config.behaviour.fifthKeepsIndex || m_dependent.contains(gap.combo), false);
+            openGap(gap, m_config.behaviour.fifthKeepsIndex || m_dependent.contains(gap.combo), false, true);
             if (!gap.opens.isEmpty())
                 relock(gap.opens);
         }

@@ -41,7 +41,7 @@ public:
 
 private:
     void choose(const QString &combo, int index);
-    void openGap(const Gap &gap, bool keepIndex, bool byReset);
+    void openGap(const Gap &gap, bool keepIndex, bool byReset, bool ownsAnswer);
     void showDropDown(ChoiceBox *box, bool keepIndex);
     // Empties the item of a dependent drop-down and locks the drop-down again.
     void relock(const QString &combo);

@@ -356,13 +356,18 @@ QColor backgroundColour(const QWidget *w)
 void setBackgroundColour(QWidget *w, const QColor &c)
 {
     const QPalette::ColorRole role = backRole(w);
+    // A locked drop-down shows the button face: it reads as one that cannot be opened yet.
+    const QColor locked = qobject_cast<const QComboBox *>(w) ? colours::clBtnFace : c;
     if (w->palette().color(QPalette::Active, role) == c && w->palette().color(QPalette::Inactive, role) == c
-        && w->palette().color(QPalette::Disabled, role) == c)
+        && w->palette().color(QPalette::Disabled, role) == locked)
         return;
     QPalette pal = w->palette();
     pal.setColor(QPalette::All, role, c);
-    if (role == QPalette::Base)
+    pal.setColor(QPalette::Disabled, role, locked);
+    if (role == QPalette::Base) {
         pal.setColor(QPalette::All, QPalette::Button, c);
+        pal.setColor(QPalette::Disabled, QPalette::Button, locked);
+    }
     w->setPalette(pal);
 }
 

@@ -364,7 +364,11 @@ private:
                 band.part = atoms[i].part;
                 band.width = b.dropdownShift.x()
                              + dropDownBandWidth(*band.part, atoms[i].width - 2 * atoms[i].lead, atoms[i].inset);
-                const int at = atoms[i].trail >= 0 ? atoms[i].trailEnd : i + 1;
+                // The rest of the word: what the label shows after its answer,
+                // or the text that follows a box without a blank (its full stop).
+                int at = atoms[i].trail >= 0 ? atoms[i].trailEnd : i + 1;
+                while (atoms[i].trail < 0 && at < atoms.size() && atoms[at].kind == Atom::Kind::Word)
+                    ++at;
                 atoms.insert(at, band);
                 // Indices of the parts at or past the band move on by one.
                 for (int k = 0; k < atoms.size(); ++k) {
