@@ -50,11 +50,11 @@ bool loadPictureFile(const QString &fileName, QImage *image, QWidget *requester)
     QString reason;
     if (readPictureFile(QDir::current().filePath(fileName), image, &reason))
         return true;
-    showFileError(fileName, reason);
+    showFileError(fileName, reason, requester);
     return false;
 }
 
-void showFileError(const QString &fileName, const QString &reason)
+void showFileError(const QString &fileName, const QString &reason, QWidget *requester)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), pictureFileError(fileName, reason),
                     QMessageBox::Ok, requester ? requester->window() : nullptr);

@@ -30,8 +30,9 @@ bool loadPictureFile(const QString &fileName, QImage *image, QWidget *requester)
 
 // Error text shown for a file that cannot be read.
 QString pictureFileError(const QString &fileName, const QString &reason);
-// Shows that text in the standard error message box over the window.
-void showFileError(const QString &fileName, const QString &reason);
+// Shows that text in the standard error message box over the window of
+// `requester`, the control whose handler needed the file.
+void showFileError(const QString &fileName, const QString &reason, QWidget *requester);
 
 // A bitmap drawn with transparency: the colour of its bottom-left pixel is not drawn.
 QPixmap transparentBitmap(const QImage &image);
