@@ -216,7 +216,7 @@ void Navigation::openHelpPage()
     QFile file;
     QString reason;
     if (!openRegularFile(file, path, &reason)) {
-        showFileError(kHelpFile, reason);
+        showFileError(kHelpFile, reason, m_form);
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));

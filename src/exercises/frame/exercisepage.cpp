@@ -282,7 +282,7 @@ bool ExercisePage::setMark(PictureBox *mark, bool correct)
         return true;
     const QString &file = correct ? tickFile() : crossFile();
     QImage image;
-    if (!loadPictureFile(file, &image))
+    if (!loadPictureFile(file, &image, mark))
         return false;
     mark->setPictureFromFile(transparentBitmap(image), file);
     showMark(mark);
