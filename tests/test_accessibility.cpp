@@ -89,6 +89,8 @@ private slots:
     void treeFollowsReadingOrder();
     void everyPageNamesItsControls_data();
     void everyPageNamesItsControls();
+    void everythingClickableHasAName_data();
+    void everythingClickableHasAName();
 
 private:
     ExercisePage *showPage(const QString &name);
@@ -403,6 +405,32 @@ void AccessibilityTest::everyPageNamesItsControls()
         if (spec && spec->cls == QLatin1String("mark"))
             QVERIFY2(!accessible(mark)->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(mark->objectName() + QStringLiteral(" has no name")));
     }
+}
+
+void AccessibilityTest::everythingClickableHasAName_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("home page") << "glav";
+    QTest::newRow("exercise menu") << "zhat";
+    QTest::newRow("rules viewer") << "erezhe";
+    QTest::newRow("exercise page") << "Z7";
+}
+
+// Whatever shows the pointing hand can be clicked, and a screen reader names it:
+// the navigation bar's pictures, the lesson arrows, the print picture, the menu's buttons.
+void AccessibilityTest::everythingClickableHasAName()
+{
+    QFETCH(QString, page);
+    m_form->showPage(page);
+    int checked = 0;
+    for (QWidget *w : m_form->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->cursor().shape() != Qt::PointingHandCursor || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        ++checked;
+        QVERIFY2(!accessible(w)->text(QAccessible::Name).trimmed().isEmpty(),
+                 qPrintable(w->objectName() + QStringLiteral(" has no name")));
+    }
+    QVERIFY(checked > 5);
 }
 
 QTEST_MAIN(AccessibilityTest)

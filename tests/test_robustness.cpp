@@ -328,6 +328,7 @@ void RobustnessTest::hostilePictureStopsTheHandler()
         QCOMPARE(boxes.count(), 1);
         QVERIFY2(boxes.texts().constFirst().contains(file), qPrintable(boxes.texts().constFirst()));
         QVERIFY2(boxes.texts().constFirst().contains(reason), qPrintable(boxes.texts().constFirst()));
+        QCOMPARE(boxes.owners().constFirst(), static_cast<QWidget *>(form.get())); // over the window, not a window of its own
         // Stopped at the picture: the label is not enlarged.
         QCOMPARE(control(form.get(), QStringLiteral("Label33"))->font().pointSize(), 9);
     } else if (use == QLatin1String("mark")) {
@@ -343,6 +344,7 @@ void RobustnessTest::hostilePictureStopsTheHandler()
         QCOMPARE(boxes.count(), 1);
         QVERIFY2(boxes.texts().constFirst().contains(file), qPrintable(boxes.texts().constFirst()));
         QVERIFY2(boxes.texts().constFirst().contains(reason), qPrintable(boxes.texts().constFirst()));
+        QCOMPARE(boxes.owners().constFirst(), static_cast<QWidget *>(form.get()));
         QCOMPARE(page->controlAs<PictureBox>(QStringLiteral("Image902"))->pictureFile(), QString());
         // The program goes on: the reset still works.
         QTest::mouseClick(page->button(CommandButton::Role::Reset), Qt::LeftButton);
@@ -361,7 +363,8 @@ void RobustnessTest::hostilePictureStopsTheHandler()
 }
 
 // Every widget of the window goes with it, whichever page of the rules viewer
-// was shown last (the lesson picture and the error page take turns).
+// was shown last (the lesson picture and the error page take turns), and the
+// hint window with it.
 void RobustnessTest::windowLeavesNoWidgetsBehind()
 {
     testsupport::settle();
@@ -377,6 +380,12 @@ void RobustnessTest::windowLeavesNoWidgetsBehind()
         browser->navigate(RulesViewer::lessonPath(lastLesson));
         form->showPage(QStringLiteral("Z7"));
         form->showPage(QStringLiteral("Z24"));
+        // The hint of a command button, a window of its own, showing.
+        ExercisePage *page = form->exercisePages()->page(QStringLiteral("Z24"));
+        QVERIFY(page);
+        testsupport::moveOverSheet(*page); // the pointer may still be where the last window had its button
+        QTest::mouseMove(page->button(CommandButton::Role::Check), QPoint(20, 10));
+        QTRY_VERIFY(!testsupport::shownHint().isEmpty());
         form.reset();
         testsupport::settle();
         QStringList left;

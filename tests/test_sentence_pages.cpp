@@ -93,6 +93,8 @@ private slots:
     void mendedWordsReachTheLearner();
     void widestRowsStayOnTheSheetAndClearOfPictures_data();
     void widestRowsStayOnTheSheetAndClearOfPictures();
+    void crowdedRowsCloseUpAndComeBack_data();
+    void crowdedRowsCloseUpAndComeBack();
     void screenshots_data();
     void screenshots();
 
@@ -547,9 +549,10 @@ void SentencePagesTest::widestRowsStayOnTheSheetAndClearOfPictures_data()
     // Every box takes the widest word of its row (a word can fill several
     // boxes); else each word wider than its box goes into a box of its own.
     QTest::addColumn<bool>("sameWordEverywhere");
-    for (const char *page : {"Z16", "Z28", "Z50", "Z59", "Z107", "Z114", "Z118"})
+    for (const char *page : {"Z118"})
         QTest::newRow(page) << QString::fromLatin1(page) << false;
-    QTest::newRow("Z11") << QStringLiteral("Z11") << true;
+    for (const char *page : {"Z11", "Z16", "Z28", "Z50", "Z59", "Z107", "Z114"})
+        QTest::newRow(page) << QString::fromLatin1(page) << true;
 }
 
 // Each row at its widest (see the data) stays on the sheet, clear of the pictures and of every other
@@ -600,6 +603,77 @@ void SentencePagesTest::widestRowsStayOnTheSheetAndClearOfPictures()
             QVERIFY2(!r.intersects(picture), qPrintable(name));
         for (int j = i + 1; j < controls.size(); ++j)
             QVERIFY2(!r.intersects(controls.at(j)->geometry()), qPrintable(name + u' ' + controls.at(j)->objectName()));
+    }
+}
+
+void SentencePagesTest::crowdedRowsCloseUpAndComeBack_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("item");
+    QTest::newRow("Z28 line 5 over the command buttons") << "Z28" << 3;
+    QTest::newRow("Z50 line 4 beside the castle") << "Z50" << 3;
+    QTest::newRow("Z59 line 2 at the sheet's edge") << "Z59" << 0;
+    QTest::newRow("Z107 line 2 beside the pot") << "Z107" << 1;
+    QTest::newRow("Z114 line 3, five long words") << "Z114" << 2;
+}
+
+// A row with its widest word in every box closes up or goes on beneath to fit
+// (the widest-row test checks where it ends); the right answer afterwards gives every box its
+// tile's width and the row its own font again, and so does the reset. With
+// KAZGRAM_WRITE_SCREENSHOTS set the crowded page goes to docs/screenshots.
+void SentencePagesTest::crowdedRowsCloseUpAndComeBack()
+{
+    QFETCH(QString, page);
+    QFETCH(int, item);
+    QVERIFY(show(page));
+    const Item &row = engine()->config().items.at(item);
+    QWidget *widest = nullptr;
+    for (const QString &name : row.accepts) {
+        if (!widest || w(name)->width() > widest->width())
+            widest = w(name);
+    }
+    const auto fillWithWidest = [&] {
+        for (const QString &box : row.boxes)
+            dragTo(widest, w(box));
+    };
+    fillWithWidest();
+    QWidget *last = w(row.boxes.last());
+    QVERIFY2(last->width() < widest->width() || last->y() > w(row.boxes.first())->y(),
+             "the crowded row closes up or goes on beneath");
+    for (const QString &box : row.boxes) {
+        QCOMPARE(Engine::boxText(w(box)), Engine::boxText(widest));
+        QCOMPARE(w(box)->font(), w(row.boxes.first())->font()); // one font along the row
+        QVERIFY(w(box)->fontMetrics().horizontalAdvance(Engine::boxText(widest)) <= textRoom(w(box)));
+    }
+    if (qEnvironmentVariableIsSet("KAZGRAM_WRITE_SCREENSHOTS")) {
+        testsupport::moveOverSheet(*m_page);
+        QVERIFY(m_page->widget()->grab().save(QStringLiteral(KAZGRAM_SOURCE_DIR "/docs/screenshots/") + page
+                                              + QStringLiteral("-widest.png")));
+    }
+
+    answerItem(item, true);
+    int left = engine()->startGeometry(row.boxes.first()).left();
+    for (int k = 0; k < row.boxes.size(); ++k) {
+        QWidget *box = w(row.boxes.at(k));
+        QWidget *tile = nullptr;
+        for (const QString &name : row.accepts) {
+            if (!tile && engine()->dropText(w(name)) == engine()->keyText(row.keys.at(k)))
+                tile = w(name);
+        }
+        QVERIFY(tile);
+        QCOMPARE(box->geometry(), QRect(left, engine()->startGeometry(row.boxes.at(k)).top(), tile->width(), box->height()));
+        QCOMPARE(box->font().pixelSize(), m_page->description().control(row.boxes.at(k))->font->pixelSize);
+        left += tile->width() + engine()->config().behaviour.gap;
+    }
+    click(CommandButton::Role::Check);
+    QCOMPARE(markState(row.mark), kTick);
+
+    fillWithWidest();
+    click(CommandButton::Role::Reset);
+    for (const QString &box : row.boxes) {
+        QCOMPARE(w(box)->geometry(), engine()->startGeometry(box));
+        QCOMPARE(w(box)->font().pixelSize(), m_page->description().control(box)->font->pixelSize);
+        QCOMPARE(Engine::boxText(w(box)), QString());
     }
 }
 

@@ -44,10 +44,14 @@ HintController::HintController(QObject *parent)
     });
 }
 
-QLabel *HintController::hintWindow()
+QLabel *HintController::hintWindow(QWidget *control)
 {
+    constexpr Qt::WindowFlags kFlags = Qt::ToolTip | Qt::BypassGraphicsProxyWidget;
+    QWidget *owner = control->window();
+    if (m_window && m_window->parentWidget() != owner)
+        m_window->setParent(owner, kFlags);
     if (!m_window) {
-        m_window = new QLabel(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget);
+        m_window = new QLabel(owner, kFlags);
         m_window->setObjectName(QStringLiteral("hintWindow"));
         m_window->setTextFormat(Qt::PlainText);
         m_window->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -144,7 +148,7 @@ void HintController::show()
         return;
     m_shownFor = w;
     m_shownText = m_formHint;
-    QLabel *hint = hintWindow();
+    QLabel *hint = hintWindow(w);
     hint->setText(m_formHint);
     hint->adjustSize();
     // Under the control, kept on its screen.

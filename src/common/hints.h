@@ -66,7 +66,9 @@ private:
     void point(QObject *control); // runs the control's pointing handler
     void show();
     void hide();
-    QLabel *hintWindow();
+    // The hint window, a window of its own owned by the window of `control`:
+    // it goes with that window.
+    QLabel *hintWindow(QWidget *control);
 
     int m_hintPause = kDefaultHintPause;
     int m_hidePause = kDefaultHidePause;

@@ -1,6 +1,5 @@
 #include "common/picturefiles.h"
 
-#include "app/form.h"
 #include "common/outsidefiles.h"
 
 #include <QBitmap>
@@ -46,19 +45,19 @@ bool readPictureFile(const QString &path, QImage *image, QString *reason)
     return true;
 }
 
-bool loadPictureFile(const QString &fileName, QImage *image)
+bool loadPictureFile(const QString &fileName, QImage *image, QWidget *requester)
 {
     QString reason;
     if (readPictureFile(QDir::current().filePath(fileName), image, &reason))
         return true;
-    showFileError(fileName, reason);
+    showFileError(fileName, reason, requester);
     return false;
 }
 
-void showFileError(const QString &fileName, const QString &reason)
+void showFileError(const QString &fileName, const QString &reason, QWidget *requester)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), pictureFileError(fileName, reason),
-                    QMessageBox::Ok, Form1.data());
+                    QMessageBox::Ok, requester ? requester->window() : nullptr);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -82,7 +81,7 @@ QPixmap transparentBitmap(const QImage &image)
 bool loadPictureInto(QLabel *picture, const QString &fileName, bool transparent)
 {
     QImage image;
-    if (!loadPictureFile(fileName, &image))
+    if (!loadPictureFile(fileName, &image, picture))
         return false;
     picture->setPixmap(transparent ? transparentBitmap(image) : QPixmap::fromImage(image));
     return true;

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLabel;
+class QWidget;
 
 namespace kazgram {
 
@@ -22,21 +23,23 @@ bool readPictureFile(const QString &path, QImage *image, QString *reason);
 
 // Reads `fileName` (a bare name such as "galochka.bmp") from the current
 // directory. When the file cannot be read, shows the standard error message
-// box with the file-open error (file name and reason) and returns false: the
+// box with the file-open error (file name and reason) over the window of
+// `requester`, the control that needed the picture, and returns false: the
 // caller stops its handler there and the program goes on.
-bool loadPictureFile(const QString &fileName, QImage *image);
+bool loadPictureFile(const QString &fileName, QImage *image, QWidget *requester);
 
 // Error text shown for a file that cannot be read.
 QString pictureFileError(const QString &fileName, const QString &reason);
-// Shows that text in the standard error message box over the window.
-void showFileError(const QString &fileName, const QString &reason);
+// Shows that text in the standard error message box over the window of
+// `requester`, the control whose handler needed the file.
+void showFileError(const QString &fileName, const QString &reason, QWidget *requester);
 
 // A bitmap drawn with transparency: the colour of its bottom-left pixel is not drawn.
 QPixmap transparentBitmap(const QImage &image);
 
 // Loads a picture file into a picture control (transparent or not). Returns
-// false, after the error box, when the file cannot be read; the control then
-// keeps its current picture.
+// false, after the error box over the control's window, when the file cannot
+// be read; the control then keeps its current picture.
 bool loadPictureInto(QLabel *picture, const QString &fileName, bool transparent = false);
 
 } // namespace kazgram

@@ -184,6 +184,7 @@ ExerciseMenu::ExerciseMenu(TForm1 *form, QObject *parent)
     sSpeedButton557->setIcon(QIcon(QPixmap::fromImage(art::arrowGlyph(QSize(84, 40), true))));
     sSpeedButton557->setIconSize(QSize(84, 40));
     sSpeedButton557->setCursor(Qt::PointingHandCursor);
+    sSpeedButton557->setAccessibleName(QStringLiteral("Жаттығулар: 40–74 тақырыптар / Упражнения: темы 40–74"));
     connect(sSpeedButton557, &QToolButton::clicked, this, [this] { openScreen(2); });
 }
 

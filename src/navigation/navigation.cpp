@@ -103,6 +103,13 @@ void Navigation::buildBar()
     Label220 = barLabel(QStringLiteral("Label220"), 374, QStringLiteral("ЖАТТЫҒУ"), colours::clBlue, colours::clInfoBk);
     Image92 = barPicture(m_form, QStringLiteral("Image92"), QRect(17, 431, 50, 50), BarIcon::Info);
     Image96 = barPicture(m_form, QStringLiteral("Image96"), QRect(17, 504, 50, 50), BarIcon::Close);
+    // The bar's pictures show no word a screen reader could read: each is named.
+    Image2->setAccessibleName(QStringLiteral("Басты бет / Главная страница"));
+    Image5->setAccessibleName(QStringLiteral("Ережелер / Правила"));
+    Image4->setAccessibleName(QStringLiteral("Жаттығулар: 1–39 тақырыптар / Упражнения: темы 1–39"));
+    Image94->setAccessibleName(QStringLiteral("Жаттығулар: 40–74 тақырыптар / Упражнения: темы 40–74"));
+    Image92->setAccessibleName(QStringLiteral("Ақпарат / Информация"));
+    Image96->setAccessibleName(QStringLiteral("Жабу / Закрыть"));
 
     attachPointerHandlers(Image2, {[this] {
                                        m_form->showPage(QStringLiteral("glav"));
@@ -216,7 +223,7 @@ void Navigation::openHelpPage()
     QFile file;
     QString reason;
     if (!openRegularFile(file, path, &reason)) {
-        showFileError(kHelpFile, reason);
+        showFileError(kHelpFile, reason, m_form);
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));

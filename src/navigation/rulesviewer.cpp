@@ -111,6 +111,7 @@ RulesViewer::RulesViewer(TForm1 *form, QObject *parent)
 
     sTreeView1 = new QTreeWidget(page);
     sTreeView1->setObjectName(QStringLiteral("sTreeView1"));
+    sTreeView1->setAccessibleName(QStringLiteral("Сабақтар / Уроки"));
     sTreeView1->setGeometry(12, 51, 138, 500);
     sTreeView1->setHeaderHidden(true);
     withoutScrollBarMenus(sTreeView1);
@@ -138,6 +139,7 @@ RulesViewer::RulesViewer(TForm1 *form, QObject *parent)
     attachPointerHandlers(sTreeView1->viewport(), {[this] { sTreeView1Click(); }, {}, {}});
 
     WebBrowser1 = new LessonBrowser(page);
+    WebBrowser1->setAccessibleName(QStringLiteral("Сабақ / Урок"));
     WebBrowser1->setGeometry(151, 51, 668, 500);
 
     const struct
@@ -146,11 +148,13 @@ RulesViewer::RulesViewer(TForm1 *form, QObject *parent)
         QRect geometry;
         bool right;
         int delta;
-    } arrows[] = {{"sSpeedButton4", QRect(224, 556, 39, 34), false, -1},
-                  {"sSpeedButton3", QRect(689, 556, 41, 34), true, +1}};
+        const char *accessibleName;
+    } arrows[] = {{"sSpeedButton4", QRect(224, 556, 39, 34), false, -1, "Алдыңғы сабақ / Предыдущий урок"},
+                  {"sSpeedButton3", QRect(689, 556, 41, 34), true, +1, "Келесі сабақ / Следующий урок"}};
     for (const auto &a : arrows) {
         auto *button = new QToolButton(page);
         button->setObjectName(QString::fromLatin1(a.name));
+        button->setAccessibleName(QString::fromUtf8(a.accessibleName));
         button->setGeometry(a.geometry);
         button->setAutoRaise(true);
         button->setIcon(QIcon(QPixmap::fromImage(art::arrowGlyph(QSize(32, 26), a.right))));
@@ -163,6 +167,7 @@ RulesViewer::RulesViewer(TForm1 *form, QObject *parent)
     QLabel *Image6 = pictureControl(page, QStringLiteral("Image6"), QRect(462, 556, 34, 34), art::printerGlyph());
     Image6->setScaledContents(true);
     Image6->setCursor(Qt::PointingHandCursor);
+    Image6->setAccessibleName(QStringLiteral("Басып шығару / Печать"));
     attachPointerHandlers(Image6, {[this] { Image6Click(); }, {}, {}});
 }
 

@@ -82,6 +82,7 @@ struct MessageBoxCatcher::Private
 {
     QTimer timer;
     QStringList texts;
+    QList<QWidget *> owners;
     int elapsed = 0;
     int timeout = 0;
 };
@@ -98,6 +99,7 @@ MessageBoxCatcher::MessageBoxCatcher(int timeoutMs)
             auto *box = qobject_cast<QMessageBox *>(w);
             if (box && box->isVisible()) {
                 d->texts.append(box->text());
+                d->owners.append(box->parentWidget());
                 box->done(QMessageBox::Ok);
             }
         }
@@ -112,6 +114,11 @@ MessageBoxCatcher::~MessageBoxCatcher() = default;
 QStringList MessageBoxCatcher::texts() const
 {
     return d->texts;
+}
+
+QList<QWidget *> MessageBoxCatcher::owners() const
+{
+    return d->owners;
 }
 
 int MessageBoxCatcher::count() const

@@ -45,6 +45,8 @@ public:
     ~MessageBoxCatcher();
     // Texts of every box seen so far.
     QStringList texts() const;
+    // The window each box stood over (its parent), in the same order.
+    QList<QWidget *> owners() const;
     int count() const;
 
 private:

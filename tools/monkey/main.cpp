@@ -167,6 +167,9 @@ private:
             return;
         checkWindow();
         if (QWidget *popup = QApplication::activePopupWidget()) {
+            // A choice in an open list is part of the round of the page it belongs to.
+            if (m_left > 0)
+                --m_left;
             ++m_sent;
             actOnPopup(popup);
             return;

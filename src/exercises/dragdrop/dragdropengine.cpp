@@ -4,9 +4,15 @@
 #include "content/contenttable.h"
 #include "exercises/dragdrop/dragcontroller.h"
 #include "exercises/frame/exercisepage.h"
+#include "exercises/frame/pagebackground.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QMessageBox>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kazgram::dragdrop {
 
@@ -54,8 +60,8 @@ QList<Key> parseKeys(const json::Node &n, const PageDescription &desc)
 
 Item parseItem(const json::Node &n, const PageDescription &desc, const Config &c)
 {
-    n.allowOnly({"boxes", "list", "mark", "marks", "keys", "accepts", "resetLefts", "trail", "reveal", "judged",
-                 "reset"});
+    n.allowOnly({"boxes", "list", "mark", "marks", "keys", "accepts", "resetLefts", "trail", "lines", "reveal",
+                 "judged", "reset"});
     Item item;
     item.judged = n.optional(QStringLiteral("judged")).toBool(true);
     item.resettable = n.optional(QStringLiteral("reset")).toBool(true);
@@ -92,8 +98,14 @@ Item parseItem(const json::Node &n, const PageDescription &desc, const Config &c
         }
         if (n.has(QStringLiteral("trail")))
             item.trail = desc.controlRefs(n.field(QStringLiteral("trail")));
-        if ((n.has(QStringLiteral("resetLefts")) || n.has(QStringLiteral("trail"))) && c.rule != Rule::Reflow)
-            n.error(QStringLiteral("\"resetLefts\" and \"trail\" belong to fit-and-reflow drops"));
+        if (n.has(QStringLiteral("lines"))) {
+            item.lines = n.field(QStringLiteral("lines")).toInt();
+            if (item.lines < 1)
+                n.field(QStringLiteral("lines")).error(QStringLiteral("expected a number of lines from 1"));
+        }
+        if ((n.has(QStringLiteral("resetLefts")) || n.has(QStringLiteral("trail")) || n.has(QStringLiteral("lines")))
+            && c.rule != Rule::Reflow)
+            n.error(QStringLiteral("\"resetLefts\", \"trail\" and \"lines\" belong to fit-and-reflow drops"));
         if (n.has(QStringLiteral("reveal"))) {
             item.reveal = desc.controlRefs(n.field(QStringLiteral("reveal")));
             if (item.reveal.size() != item.boxes.size())
@@ -218,7 +230,7 @@ Engine::Engine(ExercisePage &page, const Config &config)
         geometryControls += item.trail;
         for (const QString &name : std::as_const(geometryControls)) {
             if (QWidget *w = page.control(name))
-                m_boxStart.insert(name, BoxStart{boxText(w), w->geometry()});
+                m_boxStart.insert(name, BoxStart{boxText(w), w->geometry(), w->font()});
         }
         for (int k = 0; k < item.resetLefts.size(); ++k)
             m_boxStart[item.boxes.at(k)].geometry.moveLeft(item.resetLefts.at(k));
@@ -320,7 +332,7 @@ void Engine::dropOnBox(const Item &item, int index, QWidget *box, QWidget *tile)
         break;
     case Rule::Reflow:
         setBoxText(box, caption);
-        box->resize(tile->width() + m_config.behaviour.extraWidth, box->height());
+        m_dropWidth.insert(box->objectName(), tile->width() + m_config.behaviour.extraWidth);
         layOut(item);
         break;
     case Rule::UseUp:
@@ -401,20 +413,92 @@ void Engine::returnToBank(QWidget *box)
 }
 
 // Each box after the first stands `gap` pixels behind its predecessor; the
-// trailing controls follow the last box the same way.
+// trailing controls follow the last box the same way. A filled box is as wide
+// as the tile it took. A row must end at its right limit (a word can fill
+// several boxes, so a row can hold its widest word in every box); a row that
+// would pass it closes up: its filled boxes become only as wide as their
+// words. Where the page leaves room beneath a row for more `lines`, a box
+// that would still pass the limit starts the next line, `gap` pixels below,
+// under the first box. A row that passes the limit all the same gets a
+// smaller font, a pixel at a time, until it fits.
 void Engine::layOut(const Item &item)
+{
+    const int limit = rowRight(item);
+    const int designPixels = m_boxStart.value(item.boxes.value(0)).font.pixelSize();
+    if (placeRow(item, false, designPixels, 1, limit) <= limit || placeRow(item, true, designPixels, 1, limit) <= limit)
+        return;
+    if (item.lines > 1 && placeRow(item, false, designPixels, item.lines, limit) <= limit)
+        return;
+    constexpr int kSmallestPixels = 12;
+    for (int pixels = designPixels; placeRow(item, true, pixels, item.lines, limit) > limit && pixels > kSmallestPixels;)
+        --pixels;
+}
+
+// Lays the row out over at most `lines` lines with the boxes' fonts at
+// `pixelSize` (-1: as designed), each filled box as wide as its tile or,
+// `snug`, as its word; returns the right end of its longest line.
+int Engine::placeRow(const Item &item, bool snug, int pixelSize, int lines, int limit)
 {
     QStringList order = item.boxes;
     order += item.trail;
+    const QRect first = m_boxStart.value(item.boxes.value(0)).geometry;
+    const int gap = m_config.behaviour.gap;
     QWidget *previous = nullptr;
+    int line = 0;
+    int right = 0;
     for (const QString &name : std::as_const(order)) {
         QWidget *w = page().control(name);
         if (!w)
             continue;
-        if (previous)
-            w->move(previous->x() + previous->width() + m_config.behaviour.gap, w->y());
+        if (item.boxes.contains(name)) {
+            QFont font = m_boxStart.value(name).font;
+            if (pixelSize > 0 && font.pixelSize() > 0)
+                font.setPixelSize(pixelSize);
+            w->setFont(font);
+            int width = m_dropWidth.value(name, w->width());
+            const QString text = boxText(w);
+            if (snug && m_dropWidth.contains(name) && !text.isEmpty()) {
+                // The word, the box's frame and inner margins, and a little air.
+                int chrome = 4 + m_config.behaviour.extraWidth;
+                if (qobject_cast<WordBox *>(w))
+                    chrome += 2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w) + 4;
+                width = std::min(width, int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + chrome);
+            }
+            w->resize(width, w->height());
+        }
+        if (previous) {
+            int x = previous->x() + previous->width() + gap;
+            if (x + w->width() > limit && line + 1 < lines) {
+                ++line;
+                x = first.left();
+            }
+            w->move(x, m_boxStart.value(name).geometry.top() + line * (first.height() + gap));
+        }
+        right = std::max(right, w->x() + w->width());
         previous = w;
     }
+    return right;
+}
+
+// Where a row must end: a few pixels before the first picture of the sheet
+// beside it (a drawing, an emoji or a filled card whose height meets the
+// row's), else at the sheet's writing edge.
+int Engine::rowRight(const Item &item) const
+{
+    constexpr int kClearance = 6;
+    const QWidget *first = page().control(item.boxes.value(0));
+    if (!first)
+        return kSheetWritingRight;
+    const QRect start = m_boxStart.value(first->objectName()).geometry;
+    int right = kSheetWritingRight;
+    for (const ArtOp &op : page().description().background.art) {
+        const bool picture = op.type == ArtOp::Type::Emoji || op.type == ArtOp::Type::Drawing
+                             || (op.type == ArtOp::Type::Box && op.fill.isValid());
+        if (picture && op.rect.left() > start.left() && op.rect.top() <= start.bottom()
+            && op.rect.bottom() >= start.top())
+            right = std::min(right, op.rect.left() - kClearance);
+    }
+    return right;
 }
 
 bool Engine::itemUnanswered(const Item &item) const
@@ -493,8 +577,13 @@ void Engine::reset()
                 continue;
             if (item.boxes.contains(name))
                 setBoxText(w, start.text);
-            if (m_config.rule == Rule::Reflow)
+            if (m_config.rule == Rule::Reflow) {
                 w->setGeometry(start.geometry);
+                if (item.boxes.contains(name)) {
+                    w->setFont(start.font);
+                    m_dropWidth.remove(name);
+                }
+            }
         }
     }
     if (consumesTiles()) {

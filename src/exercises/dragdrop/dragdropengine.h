@@ -52,6 +52,7 @@ struct Item
     QStringList accepts;    // the tiles its boxes act on (default: all tiles of the engine)
     QList<int> resetLefts;  // reflow: left edge of each box after the reset (default: its design left)
     QStringList trail;      // reflow: controls laid out behind the last box, moved with the row
+    int lines = 1;          // reflow: lines the row may take (the page leaves room beneath it)
     QStringList reveal;     // controls shown after any drop on the box of the same index (a drop-down afresh)
     bool judged = true;     // false: takes drops but never gets a mark
     bool resettable = true; // false: the reset leaves its boxes alone
@@ -118,6 +119,7 @@ private:
     {
         QString text;
         QRect geometry;
+        QFont font;
     };
     struct TileStart
     {
@@ -133,11 +135,14 @@ private:
     void useUp(QWidget *tile);
     void reveal(QWidget *control, bool visible);
     void layOut(const Item &item);
+    int placeRow(const Item &item, bool snug, int pixelSize, int lines, int limit);
+    int rowRight(const Item &item) const;
     bool itemUnanswered(const Item &item) const;
     static void setBoxText(QWidget *box, const QString &text);
 
     const Config &m_config;
     QHash<QString, BoxStart> m_boxStart;
+    QHash<QString, int> m_dropWidth; // reflow: the width a box took from its last tile
     QHash<QString, TileStart> m_tileStart;
 };
 

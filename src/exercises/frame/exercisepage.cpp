@@ -286,7 +286,7 @@ bool ExercisePage::setMark(PictureBox *mark, bool correct)
     QPixmap picture = m_checking ? m_checkPictures.value(file) : QPixmap();
     if (picture.isNull()) {
         QImage image;
-        if (!loadPictureFile(file, &image))
+        if (!loadPictureFile(file, &image, mark))
             return false;
         picture = transparentBitmap(image);
         if (m_checking)

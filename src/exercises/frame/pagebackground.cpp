@@ -30,7 +30,7 @@ void drawPaper(QPainter &p)
     // Faint ruling down the sheet, as in an exercise book.
     p.setPen(QPen(QColor(232, 238, 246), 1));
     for (int y = 150; y < 560; y += 28)
-        p.drawLine(QPointF(12, y + 0.5), QPointF(821, y + 0.5));
+        p.drawLine(QPointF(12, y + 0.5), QPointF(kSheetWritingRight, y + 0.5));
 }
 
 // The paper is the same on every page: drawn once per screen density.

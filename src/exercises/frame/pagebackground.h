@@ -12,6 +12,9 @@ namespace kazgram {
 
 struct CatalogueEntry;
 
+// Where the sheet's writing area ends on the right: the ruling stops there.
+constexpr int kSheetWritingRight = 821;
+
 // Paints a page's sheet: the paper, the topic note with the topic name and the
 // exercise number, the page number, the instruction with its translation and
 // the page's own art (prompts, lines, brackets, tables, drawings).
