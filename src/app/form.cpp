@@ -57,11 +57,19 @@ TForm1::TForm1(QWidget *parent)
     for (const QString &name : pageNames()) {
         auto *p = new QWidget;
         p->setObjectName(name);
+        // Pages out of sight take no updates. A page switch turns the updates of
+        // Notebook1 off and on again, which walks every control that takes
+        // them: so it walks the two pages it switches, never the whole course.
+        p->setUpdatesEnabled(false);
         Notebook1->addWidget(p);
         m_pages.insert(name, p);
     }
     connect(Notebook1, &QStackedWidget::currentChanged, this, [this](int index) {
         QWidget *p = Notebook1->widget(index);
+        if (m_visiblePage && m_visiblePage != p)
+            m_visiblePage->setUpdatesEnabled(false);
+        m_visiblePage = p;
+        p->setUpdatesEnabled(true);
         ensurePageBuilt(p);
         emit pageShown(p->objectName());
     });

@@ -89,6 +89,7 @@ private:
     void buildNextPageWhenIdle();
 
     QHash<QString, QWidget *> m_pages;
+    QPointer<QWidget> m_visiblePage; // the page whose updates are on
     bool m_buildWhenIdle = true;
     int m_nextIdlePage = 0;
     QHash<QWidget *, bool> m_built;

@@ -195,11 +195,19 @@ void CommandButton::leaveEvent(QEvent *e)
 
 QPixmap storedMarkPicture(const QSize &size)
 {
-    QPixmap pm(size.isValid() ? size : QSize(24, 24));
+    // Every mark of a size starts with the same picture: drawn once, shared.
+    const QSize s = size.isValid() ? size : QSize(24, 24);
+    const QString key = QStringLiteral("kazgram-stored-mark-%1x%2").arg(s.width()).arg(s.height());
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm))
+        return pm;
+    pm = QPixmap(s);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     tick(p, QRectF(pm.rect()).adjusted(2, 2, -2, -2), QColor(0, 150, 0), pm.width() * 0.16);
+    p.end();
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 

@@ -281,10 +281,18 @@ bool ExercisePage::setMark(PictureBox *mark, bool correct)
     if (!mark)
         return true;
     const QString &file = correct ? tickFile() : crossFile();
-    QImage image;
-    if (!loadPictureFile(file, &image, mark))
-        return false;
-    mark->setPictureFromFile(transparentBitmap(image), file);
+    // Within one check each file is read once, however many marks it shows;
+    // the next check reads it again.
+    QPixmap picture = m_checking ? m_checkPictures.value(file) : QPixmap();
+    if (picture.isNull()) {
+        QImage image;
+        if (!loadPictureFile(file, &image, mark))
+            return false;
+        picture = transparentBitmap(image);
+        if (m_checking)
+            m_checkPictures.insert(file, picture);
+    }
+    mark->setPictureFromFile(picture, file);
     showMark(mark);
     return true;
 }
@@ -311,10 +319,13 @@ void ExercisePage::hideMark(PictureBox *mark)
 void ExercisePage::check()
 {
     // However the check ends, the page announces the verdicts it shows.
+    m_checking = true;
     for (PageEngine *e : std::as_const(m_engines)) {
         if (!e->check())
             break;
     }
+    m_checking = false;
+    m_checkPictures.clear();
     accessibility::announce(m_widget, accessibility::tally(m_widget));
 }
 

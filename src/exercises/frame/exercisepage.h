@@ -58,7 +58,8 @@ public:
     QList<PageEngine *> engines() const { return m_engines; }
 
     // Result marks. setMark loads "galochka.bmp" (correct) or "krestik.bmp"
-    // from the current directory into the mark, and shows it; it returns false,
+    // from the current directory into the mark (once per check for all its
+    // marks), and shows it; it returns false,
     // after the standard error box, when the file cannot be read: the check
     // stops there and the mark keeps the picture it had.
     bool setMark(PictureBox *mark, bool correct);
@@ -98,6 +99,8 @@ private:
     QList<PageEngine *> m_engines;
     QList<QPair<QWidget *, QString>> m_feeds;
     bool m_described = false;
+    bool m_checking = false;
+    QHash<QString, QPixmap> m_checkPictures; // mark pictures read by the running check
 };
 
 } // namespace kazgram

@@ -250,6 +250,14 @@ void PageBackground::paintEvent(QPaintEvent *)
     p.drawPixmap(0, 0, m_cache);
 }
 
+void PageBackground::hideEvent(QHideEvent *e)
+{
+    // The painted sheet lives while its page is in sight: over a whole course
+    // of pages the copies would outweigh everything else the program holds.
+    m_cache = QPixmap();
+    QWidget::hideEvent(e);
+}
+
 void PageBackground::mouseMoveEvent(QMouseEvent *)
 {
     emit pointed();

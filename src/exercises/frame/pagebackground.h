@@ -38,6 +38,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void leaveEvent(QEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
 
 private:
     std::shared_ptr<const PageDescription> m_desc;
