@@ -237,25 +237,49 @@ PageBackground::PageBackground(std::shared_ptr<const PageDescription> desc, cons
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+namespace {
+
+// The painted sheet of the page in sight. One page shows at a time, so one
+// picture serves them all: a sheet is painted once when its page comes into
+// sight (and again only after another page's sheet took the picture), and
+// the copies of it fill the sheet's repaints while the learner works.
+struct ShownSheet
+{
+    QPixmap picture;
+    const PageBackground *owner = nullptr;
+};
+
+ShownSheet &shownSheet()
+{
+    static ShownSheet sheet;
+    return sheet;
+}
+
+} // namespace
+
+PageBackground::~PageBackground()
+{
+    if (shownSheet().owner == this)
+        shownSheet().owner = nullptr;
+}
+
 void PageBackground::paintEvent(QPaintEvent *)
 {
     const qreal dpr = devicePixelRatioF();
-    if (m_cache.isNull() || m_cache.devicePixelRatio() != dpr || m_cache.size() != size() * dpr) {
-        m_cache = QPixmap(size() * dpr);
-        m_cache.setDevicePixelRatio(dpr);
-        QPainter cp(&m_cache);
+    ShownSheet &sheet = shownSheet();
+    QPixmap &picture = sheet.picture;
+    if (picture.isNull() || picture.devicePixelRatio() != dpr || picture.size() != size() * dpr) {
+        picture = QPixmap(size() * dpr);
+        picture.setDevicePixelRatio(dpr);
+        sheet.owner = nullptr;
+    }
+    if (sheet.owner != this) {
+        QPainter cp(&picture);
         paintPageSheet(cp, *m_desc, m_entry);
+        sheet.owner = this;
     }
     QPainter p(this);
-    p.drawPixmap(0, 0, m_cache);
-}
-
-void PageBackground::hideEvent(QHideEvent *e)
-{
-    // The painted sheet lives while its page is in sight: over a whole course
-    // of pages the copies would outweigh everything else the program holds.
-    m_cache = QPixmap();
-    QWidget::hideEvent(e);
+    p.drawPixmap(0, 0, picture);
 }
 
 void PageBackground::mouseMoveEvent(QMouseEvent *)

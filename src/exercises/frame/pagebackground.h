@@ -27,6 +27,7 @@ class PageBackground : public QWidget
     Q_OBJECT
 public:
     PageBackground(std::shared_ptr<const PageDescription> desc, const CatalogueEntry *entry, QWidget *parent);
+    ~PageBackground() override;
 
 signals:
     void pointed();
@@ -38,12 +39,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void leaveEvent(QEvent *e) override;
-    void hideEvent(QHideEvent *e) override;
 
 private:
     std::shared_ptr<const PageDescription> m_desc;
     const CatalogueEntry *m_entry;
-    QPixmap m_cache;
 };
 
 } // namespace kazgram

@@ -1,5 +1,7 @@
 #include "exercises/frame/pagedescription.h"
 
+#include <QHash>
+
 #include "exercises/frame/catalogue.h"
 #include "exercises/frame/descriptionparser.h"
 #include "exercises/kinds.h"
@@ -143,12 +145,29 @@ void parseFontStyle(const json::Node &list, FontSpec &font)
 
 QFont toQFont(const FontSpec &font)
 {
-    QFont f(font.family.isEmpty() ? QStringLiteral("Times New Roman") : font.family);
-    f.setPixelSize(font.pixelSize > 0 ? font.pixelSize : 16);
+    // The course uses a few dozen fonts. Each is resolved once and then
+    // shared: a copy finds its font engine (glyphs, metrics) at once, where a
+    // new QFont looks it up in the font database again on every use.
+    static QHash<QString, QFont> fonts;
+    const QString family = font.family.isEmpty() ? QStringLiteral("Times New Roman") : font.family;
+    const int size = font.pixelSize > 0 ? font.pixelSize : 16;
+    const QString key = QStringLiteral("%1/%2/%3%4%5%6")
+                            .arg(family)
+                            .arg(size)
+                            .arg(int(font.bold))
+                            .arg(int(font.italic))
+                            .arg(int(font.underline))
+                            .arg(int(font.strikeOut));
+    const auto it = fonts.constFind(key);
+    if (it != fonts.constEnd())
+        return it.value();
+    QFont f(family);
+    f.setPixelSize(size);
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     f.setStrikeOut(font.strikeOut);
+    fonts.insert(key, f);
     return f;
 }
 
