@@ -116,10 +116,10 @@ Sample median(const QList<Sample> &v)
 
 // The columns of the course table, as course.cpp prints them.
 const QStringList kColumns{QStringLiteral("first visit"), QStringLiteral("later visit"),
-                           QStringLiteral("right: check"), QStringLiteral("right: reset"),
-                           QStringLiteral("right: fifth"), QStringLiteral("right: move"),
-                           QStringLiteral("wrong: check"), QStringLiteral("wrong: reset"),
-                           QStringLiteral("wrong: fifth"), QStringLiteral("wrong: move")};
+                           QStringLiteral("right check"), QStringLiteral("right reset"),
+                           QStringLiteral("right fifth"), QStringLiteral("right move"),
+                           QStringLiteral("wrong check"), QStringLiteral("wrong reset"),
+                           QStringLiteral("wrong fifth"), QStringLiteral("wrong move")};
 constexpr int kVisitColumns = 2;
 
 struct Platform
@@ -172,12 +172,15 @@ void course(Platform &p, const QString &self, int runs)
                     if (ok)
                         cols[c].append(v);
                 }
-            } else if (!line.trimmed().isEmpty()) {
+            } else if (!line.trimmed().isEmpty() && !line.startsWith("Testing ") && !line.startsWith("Totals:")) {
                 p.failures += QString::fromLocal8Bit(line.trimmed()) + QLatin1Char('\n');
             }
         }
-        if (!err.isEmpty())
-            p.failures += err + QLatin1Char('\n');
+        for (const QString &line : err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            // The platform's note about a missing runtime folder is no finding.
+            if (!line.startsWith(QLatin1String("QStandardPaths:")))
+                p.failures += line + QLatin1Char('\n');
+        }
     }
     auto medians = [](const QHash<QString, QList<QList<double>>> &from, QHash<QString, QList<double>> &to) {
         for (auto it = from.cbegin(); it != from.cend(); ++it) {
