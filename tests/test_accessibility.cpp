@@ -401,8 +401,8 @@ void AccessibilityTest::everyPageNamesItsControls()
             QVERIFY2(!iface->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(o->objectName() + QStringLiteral(" has no name")));
     }
     for (PictureBox *mark : p->widget()->findChildren<PictureBox *>()) {
-        const ControlSpec *spec = p->description().control(mark->objectName());
-        if (spec && spec->cls == QLatin1String("mark"))
+        const ControlSpec *ctl = p->description().control(mark->objectName());
+        if (ctl && ctl->cls == QLatin1String("mark"))
             QVERIFY2(!accessible(mark)->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(mark->objectName() + QStringLiteral(" has no name")));
     }
 }

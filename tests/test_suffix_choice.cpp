@@ -215,11 +215,11 @@ void SuffixChoiceTest::z6AnswersFitTheirTextInTheirRoom()
     QCOMPARE(label(QStringLiteral("Label350"))->trail(), QStringLiteral("!"));
     for (const MarkingOptionItem &item : config().items) {
         TLabel *answer = label(item.answer);
-        const ControlSpec *spec = m_page->description().control(item.answer);
-        QVERIFY(spec);
-        const QRect room = spec->rect;
+        const ControlSpec *ctl = m_page->description().control(item.answer);
+        QVERIFY(ctl);
+        const QRect room = ctl->rect;
         QVERIFY(answer->autoSize());
-        const qreal trailWidth = spec->trail.isEmpty() ? 0 : QFontMetricsF(toQFont(spec->trailFont)).horizontalAdvance(spec->trail);
+        const qreal trailWidth = ctl->trail.isEmpty() ? 0 : QFontMetricsF(toQFont(ctl->trailFont)).horizontalAdvance(ctl->trail);
         // While empty, the rest of the word stands at the end of the room, in view.
         QVERIFY2(answer->trailLeft() + trailWidth <= answer->width(), qPrintable(item.answer));
         for (const MarkingOption &o : item.options) {

@@ -180,7 +180,7 @@ QRectF ItemReader::rectOf(const QWidget *control) const
 QString ItemReader::textOf(const QWidget *control) const
 {
     QString text;
-    const ControlSpec *spec = m_desc.control(control->objectName());
+    const ControlSpec *ctl = m_desc.control(control->objectName());
     if (auto *l = qobject_cast<const TLabel *>(control))
         text = l->text();
     else if (auto *e = qobject_cast<const WordBox *>(control))
@@ -188,8 +188,8 @@ QString ItemReader::textOf(const QWidget *control) const
     else
         return QString();
     // A fed text is what the learner reads once the page is shown.
-    if (spec && !spec->feed.isEmpty() && contentTable().isLoaded())
-        text = cs(spec->feed);
+    if (ctl && !ctl->feed.isEmpty() && contentTable().isLoaded())
+        text = cs(ctl->feed);
     // Dots or a line in an empty box stand for the gap.
     if (!hasLetters(text) && m_isAnswer(control))
         text = kEllipsis;

@@ -113,7 +113,7 @@ public:
     }
 
 private:
-    ControlSpec &spec(const QString &name) { return d.controls[d.controlIndex.value(name)]; }
+    ControlSpec &ctl(const QString &name) { return d.controls[d.controlIndex.value(name)]; }
 
     // The line as a screen reader reads it, given to the controls of its gaps
     // and to the marks of the controls standing in it.
@@ -132,12 +132,12 @@ private:
                 text += u' ';
                 break;
             case SentencePart::Type::Gap: {
-                const QString shown = spec(p.control).text;
+                const QString shown = ctl(p.control).text;
                 text += hasLetters(shown) ? shown : QStringLiteral("…");
                 break;
             }
             case SentencePart::Type::Control:
-                text += u' ' + spec(p.control).text + u' ';
+                text += u' ' + ctl(p.control).text + u' ';
                 break;
             }
         }
@@ -149,7 +149,7 @@ private:
             names << p.mark;
             for (const QString &name : std::as_const(names)) {
                 if (!name.isEmpty() && d.controlIndex.contains(name))
-                    spec(name).item = text;
+                    ctl(name).item = text;
             }
         }
     }
@@ -171,7 +171,7 @@ private:
     // The width of a gap's answer control for a room of `room` pixels.
     int answerWidth(const SentencePart &p, qreal room, qreal inset)
     {
-        const ControlSpec &answer = spec(p.control);
+        const ControlSpec &answer = ctl(p.control);
         if (p.width >= 0)
             return p.width;
         return answer.cls == QLatin1String("edit") ? int(std::ceil(room + 2 * inset))
@@ -181,14 +181,14 @@ private:
     // A drop-down's size: its declared size, or the answer's width + 28 by its height + 6.
     QSize dropDownSize(const QString &combo, int answerWidth, int answerHeight)
     {
-        const QSize declared = spec(combo).rect.size();
+        const QSize declared = ctl(combo).rect.size();
         return QSize(declared.width() > 0 ? declared.width() : answerWidth + 28,
                      declared.height() > 0 ? declared.height() : answerHeight + 6);
     }
 
     int separatorWidth(const SentencePart &p)
     {
-        const ControlSpec &c = spec(p.separator);
+        const ControlSpec &c = ctl(p.separator);
         return c.rect.width() > 0 ? c.rect.width()
                                   : int(std::ceil(QFontMetricsF(fontOf(c)).horizontalAdvance(c.text))) + 8;
     }
@@ -199,7 +199,7 @@ private:
     int dropDownBandWidth(const SentencePart &p, qreal room, qreal inset)
     {
         const int aw = answerWidth(p, room, inset);
-        const int ah = heightOf(spec(p.control), p.height);
+        const int ah = heightOf(ctl(p.control), p.height);
         int w = 0;
         for (int i = 0; i < p.combos.size(); ++i) {
             w += (i > 0 ? 2 : 0) + dropDownSize(p.combos.at(i), aw, ah).width();
@@ -224,7 +224,7 @@ private:
         for (const SentencePart &p : line.parts) {
             if (p.type != SentencePart::Type::Gap || p.top < 0)
                 continue;
-            const ControlSpec &a = spec(p.control);
+            const ControlSpec &a = ctl(p.control);
             const QFontMetricsF fm(fontOf(a));
             const int h = heightOf(a, p.height);
             const int rowTop = int(std::lround(p.top + (h - fm.height()) / 2.0 + fm.ascent() - bfm.ascent()));
@@ -243,7 +243,7 @@ private:
     // that keeps its drop-downs clear, at least as wide as they reach.
     qreal roomOf(const SentenceBlock &b, const SentencePart &p)
     {
-        const ControlSpec &a = spec(p.control);
+        const ControlSpec &a = ctl(p.control);
         const qreal inset = textInset(a);
         QStringList texts;
         if (m_final) {
@@ -278,7 +278,7 @@ private:
                                          "and it has none): state its \"widest\" answer or its \"width\"")
                               .arg(p.control));
         const bool sized = std::all_of(p.combos.cbegin(), p.combos.cend(),
-                                       [this](const QString &c) { return spec(c).rect.width() > 0; });
+                                       [this](const QString &c) { return ctl(c).rect.width() > 0; });
         if (b.roomForDropdowns && !b.dropdownsAfter && !p.combos.isEmpty() && sized)
             widest = std::max<qreal>(widest, b.dropdownShift.x() + dropDownBandWidth(p, 0, inset) - inset);
         return std::ceil(widest);
@@ -309,15 +309,15 @@ private:
             }
             case SentencePart::Type::Gap:
                 a.kind = Atom::Kind::Gap;
-                a.inset = textInset(spec(p.control));
+                a.inset = textInset(ctl(p.control));
                 // A box stands between its neighbours: its edges take room in
                 // the line, so they never cover the blanks around it.
-                a.lead = spec(p.control).cls == QLatin1String("edit") ? a.inset : 0;
+                a.lead = ctl(p.control).cls == QLatin1String("edit") ? a.inset : 0;
                 a.width = roomOf(b, p) + 2 * a.lead;
                 break;
             case SentencePart::Type::Control: {
                 a.kind = Atom::Kind::Control;
-                const ControlSpec &c = spec(p.control);
+                const ControlSpec &c = ctl(p.control);
                 a.width = p.width >= 0 ? p.width : std::ceil(QFontMetricsF(fontOf(c)).horizontalAdvance(c.text)) + 2 * b.pad;
                 break;
             }
@@ -349,7 +349,7 @@ private:
             Atom m;
             m.kind = Atom::Kind::Mark;
             m.part = &p;
-            m.width = spec(p.mark).rect.width() + 2 * kMarkPad;
+            m.width = ctl(p.mark).rect.width() + 2 * kMarkPad;
             atoms.insert(at, m);
             if (at <= i)
                 ++i;
@@ -359,7 +359,7 @@ private:
         // whatever answer it gets.
         for (int i = 0; i + 1 < atoms.size(); ++i) {
             if (atoms[i].kind == Atom::Kind::Gap && atoms[i + 1].kind == Atom::Kind::Word
-                && spec(atoms[i].part->control).cls == QLatin1String("label")) {
+                && ctl(atoms[i].part->control).cls == QLatin1String("label")) {
                 atoms[i].trail = i + 1;
                 atoms[i].trailEnd = i + 2;
                 atoms[i + 1].inLabel = true;
@@ -371,7 +371,7 @@ private:
             const SentencePart &p = *atoms[i].part;
             if (atoms[i].kind != Atom::Kind::Gap || !p.restFollows)
                 continue;
-            if (spec(p.control).cls != QLatin1String("label")) {
+            if (ctl(p.control).cls != QLatin1String("label")) {
                 error(p.path, QStringLiteral("only a label answer shows the rest of its line"));
                 break;
             }
@@ -568,14 +568,14 @@ private:
             case Atom::Kind::Band:
                 break;
             case Atom::Kind::Mark: {
-                ControlSpec &m = spec(p.mark);
+                ControlSpec &m = ctl(p.mark);
                 const int rowTop = lineTop + a.row * step;
                 m.rect.moveTo(int(std::lround(a.x)) + kMarkPad,
                               rowTop + int(std::lround((bfm.height() - m.rect.height()) / 2.0)));
                 break;
             }
             case Atom::Kind::Control: {
-                ControlSpec &c = spec(p.control);
+                ControlSpec &c = ctl(p.control);
                 const int h = heightOf(c, p.height);
                 c.rect = QRect(int(std::lround(a.x)), topFor(c, h, baseline), int(std::lround(a.width)), h);
                 bottom = std::max(bottom, c.rect.bottom() + 1);
@@ -583,7 +583,7 @@ private:
                 break;
             }
             case Atom::Kind::Gap: {
-                ControlSpec &answer = spec(p.control);
+                ControlSpec &answer = ctl(p.control);
                 const int h = heightOf(answer, p.height);
                 const qreal textX = a.x + a.lead; // where the answer's text starts
                 const qreal room = a.width - 2 * a.lead;
@@ -617,11 +617,11 @@ private:
                                     : left + b.dropdownShift.x();
                 for (int i = 0; i < p.combos.size(); ++i) {
                     const QString &name = p.combos.at(i);
-                    ControlSpec &c = spec(name);
+                    ControlSpec &c = ctl(name);
                     const QSize size = dropDownSize(name, width, h);
                     const int top = answer.rect.top() + (h - size.height()) / 2 + b.dropdownShift.y();
                     if (i == 1 && !p.separator.isEmpty()) {
-                        ControlSpec &sep = spec(p.separator);
+                        ControlSpec &sep = ctl(p.separator);
                         sep.rect = QRect(x, top, separatorWidth(p), size.height());
                         x += sep.rect.width() + 2;
                     }
@@ -660,7 +660,7 @@ private:
         const SentencePart &p = *a.part;
         if (p.mark.isEmpty() || (p.markAt != MarkPlace::Column && p.markAt != MarkPlace::Above))
             return;
-        ControlSpec &m = spec(p.mark);
+        ControlSpec &m = ctl(p.mark);
         const QFontMetricsF bfm(toQFont(b.font));
         if (p.markAt == MarkPlace::Above)
             m.rect.moveTo(int(std::lround(a.x + (a.width - m.rect.width()) / 2.0)), rowTop - m.rect.height() + 4);
@@ -890,17 +890,17 @@ void Parser::parseSentences(const json::Node &n)
             const json::Node c = withStyle(raw);
             forbid(c, {"names", "lefts", "tops", "rect", "left", "top", "size", "parent"}, placed);
             p.type = SentencePart::Type::Control;
-            ControlSpec spec;
-            spec.cls = QStringLiteral("label");
+            ControlSpec ctl;
+            ctl.cls = QStringLiteral("label");
             QJsonObject own = c.value().toObject();
             own.remove(QStringLiteral("mark"));
-            fillControl(spec, nodeAt(own, c));
-            spec.name = c.field(QStringLiteral("name")).toString();
-            spec.rect = QRect();
-            p.control = spec.name;
+            fillControl(ctl, nodeAt(own, c));
+            ctl.name = c.field(QStringLiteral("name")).toString();
+            ctl.rect = QRect();
+            p.control = ctl.name;
             p.width = c.optional(QStringLiteral("width")).toInt(-1);
             p.height = c.optional(QStringLiteral("height")).toInt(-1);
-            addControl(spec, c);
+            addControl(ctl, c);
             parseMark(c, p);
             return p;
         }
