@@ -24,6 +24,7 @@
 #include "exercises/frame/exercisepages.h"
 #include "exercises/frame/pagebackground.h"
 #include "support/solvers.h"
+#include "support/testsupport.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -233,23 +234,10 @@ void CoursePass::cleanupTestCase()
     m_form.reset();
 }
 
-namespace {
-QtMessageHandler previousHandler = nullptr;
-
-// The offscreen platform cannot make windows translucent and says so on every
-// fade-in step: noise, not a finding.
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("This plugin does not support setting window opacity")))
-        return;
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-} // namespace
 
 int bench::coursePass(int argc, char *argv[])
 {
-    previousHandler = qInstallMessageHandler(quietHandler);
+    testsupport::quietOffscreenNotes();
     QApplication app(argc, argv);
     CoursePass pass;
     // Only failures of the solvers are reported; the rows are the output.

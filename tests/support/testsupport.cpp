@@ -52,13 +52,18 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 }
 } // namespace
 
-std::unique_ptr<TForm1> makeForm(const QString &iniPath, bool show)
+void quietOffscreenNotes()
 {
     static const bool installed = [] {
         previousHandler = qInstallMessageHandler(quietHandler);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+std::unique_ptr<TForm1> makeForm(const QString &iniPath, bool show)
+{
+    quietOffscreenNotes();
     kazgram::setContentFilePath(iniPath.isEmpty() ? shippedIni() : iniPath);
     auto form = std::make_unique<TForm1>();
     // Tests decide themselves when a page is built (some replace its description first).

@@ -23,6 +23,9 @@ QString shippedIni();
 // Writes `text` as kaz.ini content into `dir` (UTF-8) and returns its path.
 QString writeIni(const QTemporaryDir &dir, const QString &text, const QString &name = QStringLiteral("kaz.ini"));
 
+// Silences the offscreen platform's note on every fade-in step (installed once).
+void quietOffscreenNotes();
+
 // A main window built like the program builds it, with the content table read
 // from `iniPath` (the shipped kaz.ini by default), shown and exposed.
 std::unique_ptr<TForm1> makeForm(const QString &iniPath = QString(), bool show = true);
